@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QtGlobal>
+
+class QLocale;
+class QString;
+class QStringView;
+
+// How stored and typed texts become numbers: one reader and one rounding,
+// shared by the settings store, the preview and the windows so that a width
+// or a font size means the same thing everywhere.
+
+struct ReadResult {
+    double value = 0.0;
+    // False when the text does not begin with a number (it then reads as 0).
+    bool isNumber = false;
+};
+
+// Reads the number a text begins with. Blanks, tabs and line feeds are skipped
+// wherever they stand ("1 2" is 12); then an optional sign, digits and an
+// optional fraction after a full stop, up to the first character that cannot
+// continue the number. Only ASCII digits and the full stop count, whatever
+// the locale, because the texts come from a shared file and from our own
+// boxes. A magnitude beyond the range of a double saturates at the largest
+// finite double; one too small to represent reads as zero. The result is
+// never infinite or NaN, and minus zero reads as zero.
+ReadResult ReadNumberDetailed(QStringView text);
+double ReadNumber(QStringView text);
+
+// Nearest whole number; from exactly a half, the even one (2.5 -> 2,
+// 3.5 -> 4, -4.5 -> -4). Independent of the floating-point rounding mode.
+double RoundHalfEven(double value);
+
+// RoundHalfEven, then clamped into the 16-bit signed range: widths are 16-bit
+// values and an out-of-range text must not become undefined behaviour.
+qint16 RoundToInt16(double value);
+
+// The shortest decimal form of a number, as a user of `locale` writes it:
+// no decimal separator for a whole number, the locale's separator before a
+// fraction, no group separators, never an exponent.
+QString FormatShortest(double value, const QLocale &locale);

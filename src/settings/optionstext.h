@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QString>
+
+struct PrintSettings;
+
+// The options text stores the layout choices in 13 characters, followed by
+// whatever the stored text had beyond its thirteenth:
+//   1 TimeChoice digit, 2 DateChoice digit, 3 SeparatorOn flag, 4 Separator,
+//   5..12 for each column a FieldOn flag and the character whose code is the
+//   width, 13 the second-row flag, 14.. carried over unchanged.
+// Positions count characters (code points), not UTF-16 units.
+
+inline constexpr int kOptionsLength = 13;
+
+// Appends "1" when flag is not 0, otherwise "0".
+void AppendFlag(QString &text, qint16 flag);
+
+// Builds the options text of the given settings; changes nothing.
+QString EncodeOptionsText(const PrintSettings &settings);
+
+// Sets the layout fields from a text of at least 13 characters; a shorter
+// text changes nothing. FontName, FontSize and OptionsTail are never touched.
+void DecodeOptionsText(const QString &text, PrintSettings &settings);

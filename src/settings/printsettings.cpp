@@ -1,0 +1,8 @@
+#include "printsettings.h"
+
+void ResetToDefaults(PrintSettings &settings)
+{
+    QString tail = std::move(settings.OptionsTail);
+    settings = PrintSettings{};
+    settings.OptionsTail = std::move(tail);
+}

@@ -1,0 +1,267 @@
+#include "recordset.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include <sqlite3.h>
+
+void SqliteCloser::operator()(sqlite3 *db) const
+{
+    sqlite3_close_v2(db);
+}
+
+void StatementFinalizer::operator()(sqlite3_stmt *statement) const
+{
+    sqlite3_finalize(statement);
+}
+
+namespace {
+
+// Leaves a statement ready for its next use whichever way a step ends.
+class StatementUse {
+public:
+    explicit StatementUse(sqlite3_stmt *statement) : m_statement(statement) {}
+    ~StatementUse()
+    {
+        sqlite3_reset(m_statement);
+        sqlite3_clear_bindings(m_statement);
+    }
+    StatementUse(const StatementUse &) = delete;
+    StatementUse &operator=(const StatementUse &) = delete;
+
+private:
+    sqlite3_stmt *m_statement;
+};
+
+// Binds a text with its length, so a character of code 0 inside it is kept.
+int bindText(sqlite3_stmt *statement, int index, const QString &text)
+{
+    const QByteArray utf8 = text.toUtf8();
+    return sqlite3_bind_text64(statement, index, utf8.constData(), sqlite3_uint64(utf8.size()),
+                               SQLITE_TRANSIENT, SQLITE_UTF8);
+}
+
+QString columnText(sqlite3_stmt *statement, int column)
+{
+    const auto *bytes = reinterpret_cast<const char *>(sqlite3_column_text(statement, column));
+    const int size = sqlite3_column_bytes(statement, column);
+    return QString::fromUtf8(bytes, size);
+}
+
+// Words for the faults a user can mend, instead of the engine's own.
+QString describe(const QString &fileName, int code, const char *engineMessage)
+{
+    const QString message = QString::fromUtf8(engineMessage);
+    if ((code & 0xff) == SQLITE_CANTOPEN && !QFileInfo::exists(fileName))
+        return QStringLiteral("the file does not exist");
+    if ((code & 0xff) == SQLITE_NOTADB)
+        return QStringLiteral("the file is not an SQLite database");
+    if (message.startsWith(QLatin1String("no such table")))
+        return QStringLiteral("the file has no table \"config\"");
+    if (message.startsWith(QLatin1String("no such column")))
+        return QStringLiteral("the table \"config\" has no field \"Options\"");
+    return message;
+}
+
+} // namespace
+
+RecordSet::RecordSet(QString fileName, int busyTimeoutMs)
+    : m_fileName(std::move(fileName)), m_busyTimeoutMs(busyTimeoutMs)
+{
+}
+
+RecordSet::~RecordSet() = default;
+
+bool RecordSet::fail(const QString &reason)
+{
+    m_lastError = reason;
+    return false;
+}
+
+bool RecordSet::failFromDatabase(int code)
+{
+    return fail(describe(m_fileName, code, m_db ? sqlite3_errmsg(m_db.get()) : sqlite3_errstr(code)));
+}
+
+bool RecordSet::open()
+{
+    if (m_db)
+        return true;
+    sqlite3 *raw = nullptr;
+    // Never SQLITE_OPEN_CREATE: a missing store is a fault, not a new file.
+    const int code = sqlite3_open_v2(QFile::encodeName(m_fileName).constData(), &raw,
+                                     SQLITE_OPEN_READWRITE, nullptr);
+    SqliteDatabase db(raw);
+    if (code != SQLITE_OK) {
+        return fail(describe(m_fileName, code, raw ? sqlite3_errmsg(raw) : sqlite3_errstr(code)));
+    }
+    sqlite3_extended_result_codes(db.get(), 1);
+    sqlite3_busy_timeout(db.get(), m_busyTimeoutMs);
+    m_db = std::move(db);
+    return true;
+}
+
+bool RecordSet::prepare(SqliteStatement &statement, const char *sql)
+{
+    if (statement)
+        return true;
+    sqlite3_stmt *raw = nullptr;
+    const int code = sqlite3_prepare_v3(m_db.get(), sql, -1, SQLITE_PREPARE_PERSISTENT, &raw, nullptr);
+    statement.reset(raw);
+    if (code != SQLITE_OK)
+        return failFromDatabase(code);
+    return true;
+}
+
+bool RecordSet::Refresh()
+{
+    m_valid = false;
+    m_rowids.clear();
+    m_position = 0;
+    m_pending = Pending::None;
+    m_pendingValue.reset();
+
+    // Preparing every statement up front checks the table and the field, so a
+    // store without them fails here rather than half-way through a save.
+    if (!open() || !prepare(m_selectRowids, "SELECT rowid FROM config ORDER BY rowid")
+        || !prepare(m_selectValue, "SELECT Options FROM config WHERE rowid = ?1")
+        || !prepare(m_update, "UPDATE config SET Options = ?1 WHERE rowid = ?2")
+        || !prepare(m_insert, "INSERT INTO config (Options) VALUES (?1)")) {
+        return false;
+    }
+
+    StatementUse use(m_selectRowids.get());
+    int code;
+    while ((code = sqlite3_step(m_selectRowids.get())) == SQLITE_ROW)
+        m_rowids.push_back(sqlite3_column_int64(m_selectRowids.get(), 0));
+    if (code != SQLITE_DONE) {
+        m_rowids.clear();
+        return failFromDatabase(code);
+    }
+    m_valid = true;
+    return true;
+}
+
+std::optional<bool> RecordSet::Eof() const
+{
+    if (!m_valid)
+        return std::nullopt;
+    return m_position >= m_rowids.size();
+}
+
+std::optional<bool> RecordSet::Bof() const
+{
+    if (!m_valid)
+        return std::nullopt;
+    // The position never moves before the first record; only an empty record
+    // set is at its beginning and its end at once.
+    return m_rowids.empty();
+}
+
+bool RecordSet::hasCurrentRecord() const
+{
+    return m_valid && m_position < m_rowids.size();
+}
+
+bool RecordSet::MoveFirst()
+{
+    if (!m_valid)
+        return fail(QStringLiteral("the record set is not available"));
+    if (m_rowids.empty())
+        return fail(QStringLiteral("the table is empty"));
+    m_pending = Pending::None;
+    m_position = 0;
+    return true;
+}
+
+bool RecordSet::MoveNext()
+{
+    if (!hasCurrentRecord())
+        return fail(QStringLiteral("there is no current record"));
+    m_pending = Pending::None;
+    ++m_position;
+    return true;
+}
+
+bool RecordSet::AddNew()
+{
+    if (!m_valid)
+        return fail(QStringLiteral("the record set is not available"));
+    m_pending = Pending::Adding;
+    m_pendingValue.reset();
+    return true;
+}
+
+bool RecordSet::Edit()
+{
+    if (!hasCurrentRecord())
+        return fail(QStringLiteral("there is no current record"));
+    m_pending = Pending::Editing;
+    m_pendingValue.reset();
+    return true;
+}
+
+bool RecordSet::SetValue(const QString &value)
+{
+    if (m_pending == Pending::None)
+        return fail(QStringLiteral("no record is being added or changed"));
+    m_pendingValue = value;
+    return true;
+}
+
+bool RecordSet::Update()
+{
+    const Pending pending = m_pending;
+    m_pending = Pending::None;
+    if (pending == Pending::None)
+        return fail(QStringLiteral("no record is being added or changed"));
+
+    // An untouched field stays as it is on an edit and is null on a new record.
+    if (pending == Pending::Editing && !m_pendingValue)
+        return true;
+
+    sqlite3_stmt *statement = pending == Pending::Adding ? m_insert.get() : m_update.get();
+    StatementUse use(statement);
+    int code = m_pendingValue ? bindText(statement, 1, *m_pendingValue) : sqlite3_bind_null(statement, 1);
+    if (code == SQLITE_OK && pending == Pending::Editing)
+        code = sqlite3_bind_int64(statement, 2, m_rowids[m_position]);
+    if (code != SQLITE_OK)
+        return failFromDatabase(code);
+    code = sqlite3_step(statement);
+    if (code != SQLITE_DONE)
+        return failFromDatabase(code);
+
+    if (pending == Pending::Editing) {
+        if (sqlite3_changes(m_db.get()) != 1)
+            return fail(QStringLiteral("the record was deleted by another program"));
+        return true;
+    }
+    // A new record goes after the last one; the position stays where it was,
+    // so after an append at the end the record set is still at its end.
+    const bool atEnd = m_position >= m_rowids.size();
+    m_rowids.push_back(sqlite3_last_insert_rowid(m_db.get()));
+    if (atEnd)
+        m_position = m_rowids.size();
+    return true;
+}
+
+bool RecordSet::Value(std::optional<QString> &value)
+{
+    if (!hasCurrentRecord())
+        return fail(QStringLiteral("there is no current record"));
+    sqlite3_stmt *statement = m_selectValue.get();
+    StatementUse use(statement);
+    int code = sqlite3_bind_int64(statement, 1, m_rowids[m_position]);
+    if (code != SQLITE_OK)
+        return failFromDatabase(code);
+    code = sqlite3_step(statement);
+    if (code == SQLITE_DONE)
+        return fail(QStringLiteral("the record was deleted by another program"));
+    if (code != SQLITE_ROW)
+        return failFromDatabase(code);
+    if (sqlite3_column_type(statement, 0) == SQLITE_NULL)
+        value.reset();
+    else
+        value = columnText(statement, 0);
+    return true;
+}

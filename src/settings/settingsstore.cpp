@@ -1,0 +1,102 @@
+#include "settingsstore.h"
+
+#include "numbers.h"
+#include "optionstext.h"
+#include "printsettings.h"
+
+#include <QFileInfo>
+
+QString NormaliseFontSize(QStringView text, const QLocale &locale)
+{
+    return FormatShortest(ReadNumber(text), locale);
+}
+
+SettingsStore::SettingsStore(QString fileName, int busyTimeoutMs)
+    : m_records(std::move(fileName), busyTimeoutMs)
+{
+}
+
+QString SettingsStore::problem() const
+{
+    return QFileInfo(m_records.fileName()).absoluteFilePath() + QStringLiteral(": ")
+        + m_records.lastError();
+}
+
+QString SettingsStore::LoadPrintFont(PrintSettings &settings, const QLocale &locale)
+{
+    ResetToDefaults(settings);
+    if (!m_records.Refresh())
+        return problem();
+    if (*m_records.Eof() && *m_records.Bof())
+        return {};
+    m_records.MoveFirst();
+
+    // Reads the next record; false when there is none, it is null or it fails.
+    std::optional<QString> value;
+    bool readFailed = false;
+    const auto next = [&] {
+        if (!m_records.MoveNext() || *m_records.Eof())
+            return false;
+        if (!m_records.Value(value)) {
+            readFailed = true;
+            return false;
+        }
+        return value.has_value();
+    };
+
+    if (next()) {
+        settings.FontName = *value;
+        if (next()) {
+            settings.FontSize = NormaliseFontSize(*value, locale);
+            if (next()) {
+                settings.OptionsTail = *value;
+                DecodeOptionsText(*value, settings);
+            }
+        }
+    }
+    return readFailed ? problem() : QString();
+}
+
+bool SettingsStore::RegPrintFont(const PrintSettings &settings, bool gatheringFailed)
+{
+    bool failed = gatheringFailed;
+    const auto step = [&](bool succeeded) {
+        if (!succeeded)
+            failed = true;
+    };
+    // A test that cannot be evaluated counts as "not empty, not at the end".
+    const auto holds = [&](std::optional<bool> test) {
+        if (!test) {
+            failed = true;
+            return false;
+        }
+        return *test;
+    };
+    const auto write = [&](const QString &value) {
+        if (!holds(m_records.Eof()))
+            step(m_records.Edit());
+        else
+            step(m_records.AddNew());
+        step(m_records.SetValue(value));
+        step(m_records.Update());
+    };
+
+    step(m_records.Refresh());
+    const bool empty = holds(m_records.Eof()) && holds(m_records.Bof());
+    if (!empty) {
+        step(m_records.MoveFirst()); // record 1 stays as it is
+        if (!holds(m_records.Eof()))
+            step(m_records.MoveNext());
+        write(settings.FontName);
+        if (!holds(m_records.Eof()))
+            step(m_records.MoveNext());
+        write(settings.FontSize);
+        if (!holds(m_records.Eof()))
+            step(m_records.MoveNext());
+        write(EncodeOptionsText(settings));
+    }
+
+    if (failed && m_showMessage)
+        m_showMessage(kSaveFailedMessage);
+    return !failed;
+}

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "recordset.h"
+
+#include <QLocale>
+#include <QString>
+
+#include <functional>
+
+struct PrintSettings;
+
+// The one message a failed save shows, whatever failed and however often.
+inline const QString kSaveFailedMessage = QStringLiteral("errore RegPrintFont");
+
+// Reads a stored font size as the number it begins with and writes that number
+// back in its shortest form with the user's decimal separator: "012", "12pt"
+// and " 12" all become "12", an empty text or letters "0".
+QString NormaliseFontSize(QStringView text, const QLocale &locale);
+
+// The settings in the shared configuration file: record 2 of the table
+// "config" holds the font name, record 3 the font size, record 4 the options
+// text. Record 1 and every record after the fourth belong to other programs
+// and are never written.
+class SettingsStore {
+public:
+    using MessageSink = std::function<void(const QString &message)>;
+
+    explicit SettingsStore(QString fileName = QStringLiteral("cfg.mdb"), int busyTimeoutMs = 1000);
+
+    // Gives the settings their defaults, then whatever the store holds. A
+    // missing record or a null value ends reading; what was not reached keeps
+    // its default. Returns an empty text when the store could be read, or
+    // else the full path of the file and what is wrong with it.
+    QString LoadPrintFont(PrintSettings &settings, const QLocale &locale = QLocale::system());
+
+    // Writes records 2, 3 and 4, changing those that exist and appending those
+    // that do not. Every step runs even after a failure; when anything failed,
+    // the gathering of the values included, the message sink receives
+    // kSaveFailedMessage once. Returns whether everything succeeded.
+    bool RegPrintFont(const PrintSettings &settings, bool gatheringFailed);
+
+    void setMessageSink(MessageSink sink) { m_showMessage = std::move(sink); }
+
+private:
+    QString problem() const;
+
+    RecordSet m_records;
+    MessageSink m_showMessage;
+};

@@ -1,0 +1,42 @@
+#pragma once
+
+// Readable failure output for the types the tests compare.
+
+#include "settings/printsettings.h"
+
+#include <QString>
+
+#include <optional>
+#include <ostream>
+
+inline void PrintTo(const QString &text, std::ostream *os)
+{
+    *os << '"';
+    for (const QChar c : text) {
+        if (c.unicode() < 32 || c.unicode() == 127)
+            *os << "\\x" << std::hex << int(c.unicode()) << std::dec;
+        else
+            *os << QString(c).toStdString();
+    }
+    *os << '"';
+}
+
+inline void PrintTo(const PrintSettings &s, std::ostream *os)
+{
+    *os << "{time " << s.TimeChoice << ", date " << s.DateChoice << ", separator on "
+        << s.SeparatorOn << " ";
+    PrintTo(s.Separator, os);
+    *os << ", on";
+    for (auto f : s.FieldOn)
+        *os << ' ' << f;
+    *os << ", widths";
+    for (auto w : s.FieldWidth)
+        *os << ' ' << w;
+    *os << ", tail ";
+    PrintTo(s.OptionsTail, os);
+    *os << ", font ";
+    PrintTo(s.FontName, os);
+    *os << " size ";
+    PrintTo(s.FontSize, os);
+    *os << '}';
+}

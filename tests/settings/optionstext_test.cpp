@@ -1,0 +1,165 @@
+#include "settings/optionstext.h"
+#include "settings/printsettings.h"
+#include "printers.h"
+
+#include <QList>
+#include <QString>
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+
+QString fromCodes(const std::vector<char32_t> &codes)
+{
+    QString text;
+    for (char32_t c : codes)
+        text.append(QStringView(QChar::fromUcs4(c)));
+    return text;
+}
+
+std::vector<uint> codesOf(const QString &text)
+{
+    const QList<uint> ucs4 = text.toUcs4();
+    return {ucs4.begin(), ucs4.end()};
+}
+
+PrintSettings custom()
+{
+    PrintSettings s;
+    s.TimeChoice = 2;
+    s.DateChoice = 1;
+    s.SeparatorOn = 1;
+    s.Separator = "|";
+    s.FieldWidth = {40, 11, 14, 11};
+    s.FieldOn[EventOnSecondRow] = 1;
+    return s;
+}
+
+TEST(OptionsTextTest, EncodesTheDefaultsAndACustomLayout)
+{
+    EXPECT_EQ(codesOf(EncodeOptionsText(PrintSettings{})),
+              (std::vector<uint>{48, 48, 48, 32, 49, 20, 49, 11, 49, 14, 49, 11, 48}));
+    EXPECT_EQ(codesOf(EncodeOptionsText(custom())),
+              (std::vector<uint>{50, 49, 49, 124, 49, 40, 49, 11, 49, 14, 49, 11, 49}));
+}
+
+TEST(OptionsTextTest, DecodingGivesTheEncodedValuesBack)
+{
+    PrintSettings decoded;
+    DecodeOptionsText(EncodeOptionsText(custom()), decoded);
+    EXPECT_EQ(decoded, custom());
+}
+
+TEST(OptionsTextTest, EveryWidthAndFlagSurvivesARoundTrip)
+{
+    for (int width = 0; width <= 255; ++width) {
+        PrintSettings s;
+        s.FieldWidth = {qint16(width), qint16(255 - width), qint16(width), 0};
+        s.SeparatorOn = 1;
+        s.FieldOn = {0, 1, 0, 1, 1};
+        PrintSettings back;
+        back.FieldOn = {7, 7, 7, 7, 7};
+        DecodeOptionsText(EncodeOptionsText(s), back);
+        EXPECT_EQ(back, s) << "width " << width;
+    }
+}
+
+TEST(OptionsTextTest, ShortTextsChangeNothingAndLongOnesDecodeTheirFirstThirteen)
+{
+    const QString full = EncodeOptionsText(custom());
+    PrintSettings untouched = custom();
+    untouched.FontName = "Arial";
+    untouched.OptionsTail = "tail";
+    PrintSettings s = untouched;
+    DecodeOptionsText(fromCodes({48, 48, 48, 32, 49, 20, 49, 11, 49, 14, 49, 11}), s);
+    EXPECT_EQ(s, untouched);
+
+    PrintSettings exact;
+    DecodeOptionsText(full, exact);
+    PrintSettings longer;
+    DecodeOptionsText(full + "9999zz", longer);
+    EXPECT_EQ(exact, custom());
+    EXPECT_EQ(longer, custom());
+    EXPECT_EQ(longer.OptionsTail, QString()) << "decoding never touches the tail";
+}
+
+TEST(OptionsTextTest, CarriesTheStoredCharactersBeyondTheThirteenth)
+{
+    PrintSettings s = custom();
+    s.OptionsTail = "ABCDEFGHIJKLMNOPQRST"; // 20 characters
+    const QString text = EncodeOptionsText(s);
+    EXPECT_EQ(text.size(), 20);
+    EXPECT_EQ(text.left(13), EncodeOptionsText(custom()));
+    EXPECT_EQ(text.mid(13), "NOPQRST");
+
+    for (const QString &tail : {QString(), QString("short"), QString(13, u'x')}) {
+        s.OptionsTail = tail;
+        EXPECT_EQ(EncodeOptionsText(s).size(), 13) << qPrintable(tail);
+    }
+}
+
+TEST(OptionsTextTest, ReadsOddCharactersAtDigitAndWidthPositions)
+{
+    // Letters and blanks at choice or flag positions read as 0; a width
+    // character outside the code page reads as "?".
+    PrintSettings s;
+    DecodeOptionsText(fromCodes({U'x', U' ', U'a', U'#', U'b', 0, U'9', 255, U'5', 0x20AC, U'Z',
+                                 0x2192, U'3'}),
+                      s);
+    EXPECT_EQ(s.TimeChoice, 0);
+    EXPECT_EQ(s.DateChoice, 0);
+    EXPECT_EQ(s.SeparatorOn, 0);
+    EXPECT_EQ(s.Separator, "#");
+    EXPECT_EQ(s.FieldOn, (std::array<qint16, 5>{0, 9, 5, 0, 3}));
+    EXPECT_EQ(s.FieldWidth, (std::array<qint16, 4>{0, 255, 128, '?'}));
+}
+
+TEST(OptionsTextTest, WritesGrayedAsOnAndTheSeparatorUnchanged)
+{
+    PrintSettings s;
+    s.SeparatorOn = kGrayed;
+    s.FieldOn = {kGrayed, 0, 5, -1, kGrayed};
+    const QString text = EncodeOptionsText(s);
+    EXPECT_EQ(text[2], u'1');
+    EXPECT_EQ(text[3], u' ');
+    const QChar flags[] = {text[4], text[6], text[8], text[10], text[12]};
+    EXPECT_EQ(QString(flags, 5), "10111");
+}
+
+TEST(OptionsTextTest, ClampsValuesThatCannotBeOneCharacter)
+{
+    PrintSettings s;
+    s.FieldWidth = {300, -1, 80, 14};
+    s.TimeChoice = 500;
+    const std::vector<uint> codes = codesOf(EncodeOptionsText(s));
+    ASSERT_EQ(codes.size(), 13u);
+    EXPECT_EQ(codes[0], 0xFFu); // code 255
+    EXPECT_EQ(codes[5], 0xFFu);
+    EXPECT_EQ(codes[7], 0u);
+    EXPECT_EQ(codes[9], uint('P')); // width 80
+}
+
+TEST(OptionsTextTest, CountsCharactersNotUtf16Units)
+{
+    PrintSettings s = custom();
+    s.Separator = QString::fromUtf8("\U0001F600"); // outside the basic plane
+    s.OptionsTail = QString(13, u'-') + QString::fromUtf8("\U0001F600!");
+    const QString text = EncodeOptionsText(s);
+    PrintSettings back;
+    DecodeOptionsText(text, back);
+    back.OptionsTail = s.OptionsTail;
+    EXPECT_EQ(back, s);
+    EXPECT_TRUE(text.endsWith(QString::fromUtf8("\U0001F600!")));
+}
+
+TEST(OptionsTextTest, AppendFlagWritesOneOrZero)
+{
+    QString text = "x";
+    for (qint16 flag : {0, 1, 2, -3, 9})
+        AppendFlag(text, flag);
+    EXPECT_EQ(text, "x01111");
+}
+
+} // namespace

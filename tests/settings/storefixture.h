@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QTemporaryDir>
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+struct sqlite3;
+
+// One column value as SQLite holds it: its type and its bytes.
+struct StoredValue {
+    int type = 0;
+    QByteArray bytes;
+    bool operator==(const StoredValue &) const = default;
+};
+using StoredRow = std::vector<StoredValue>;
+
+// A cfg.mdb in a fresh temporary directory, with a table "config" whose
+// records other programs share: besides "Options", an owner text and a blob
+// that the store must never touch.
+class StoreFile {
+public:
+    // Creates records 1..n with the given "Options" values (nullopt is null).
+    explicit StoreFile(const std::vector<std::optional<QString>> &options);
+
+    QString path() const { return m_path; }
+    QString directory() const { return m_dir.path(); }
+
+    // Every column of every record, in rowid order.
+    std::vector<StoredRow> rows() const;
+    // The "Options" values, in rowid order.
+    std::vector<std::optional<QString>> options() const;
+    void exec(const QString &sql) const;
+
+private:
+    QTemporaryDir m_dir;
+    QString m_path;
+};
+
+// A second connection to the same file, as another program would hold it.
+class OtherProgram {
+public:
+    explicit OtherProgram(const QString &path);
+    ~OtherProgram();
+    void exec(const char *sql);
+
+private:
+    sqlite3 *m_db = nullptr;
+};
+
+// Runs body without the right to write files it does not own (as "nobody"
+// in a child process when the tests run as root, who may write anything),
+// and returns body's result.
+int runUnprivileged(const std::function<int()> &body);
