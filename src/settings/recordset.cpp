@@ -70,7 +70,10 @@ RecordSet::RecordSet(QString fileName, int busyTimeoutMs)
 {
 }
 
-RecordSet::~RecordSet() = default;
+RecordSet::~RecordSet()
+{
+    EndRead();
+}
 
 bool RecordSet::fail(const QString &reason)
 {
@@ -115,6 +118,7 @@ bool RecordSet::prepare(SqliteStatement &statement, const char *sql)
 
 bool RecordSet::Refresh()
 {
+    EndRead();
     m_valid = false;
     m_rowids.clear();
     m_position = 0;
@@ -126,20 +130,49 @@ bool RecordSet::Refresh()
     if (!open() || !prepare(m_selectRowids, "SELECT rowid FROM config ORDER BY rowid")
         || !prepare(m_selectValue, "SELECT Options FROM config WHERE rowid = ?1")
         || !prepare(m_update, "UPDATE config SET Options = ?1 WHERE rowid = ?2")
-        || !prepare(m_insert, "INSERT INTO config (Options) VALUES (?1)")) {
+        || !prepare(m_insert, "INSERT INTO config (Options) VALUES (?1)")
+        || !prepare(m_begin, "BEGIN") || !prepare(m_commit, "COMMIT")
+        || !prepare(m_rollback, "ROLLBACK")) {
         return false;
     }
 
+    // The record set is read in a transaction that the first Update goes on
+    // with and commits, so a save reads and writes record 2 at one go instead
+    // of paying for a separate read of the file. Nothing committed is ever in
+    // it: the reading is over by the time the first value is written.
+    int code = runOnce(m_begin.get());
+    if (code != SQLITE_DONE)
+        return failFromDatabase(code);
+    m_reading = true;
+
     StatementUse use(m_selectRowids.get());
-    int code;
     while ((code = sqlite3_step(m_selectRowids.get())) == SQLITE_ROW)
         m_rowids.push_back(sqlite3_column_int64(m_selectRowids.get(), 0));
     if (code != SQLITE_DONE) {
         m_rowids.clear();
-        return failFromDatabase(code);
+        failFromDatabase(code);
+        EndRead();
+        return false;
     }
     m_valid = true;
     return true;
+}
+
+int RecordSet::runOnce(sqlite3_stmt *statement)
+{
+    StatementUse use(statement);
+    return sqlite3_step(statement);
+}
+
+void RecordSet::EndRead()
+{
+    if (!m_reading)
+        return;
+    m_reading = false;
+    // A read-only transaction has nothing to lose; should its commit fail,
+    // rolling back still lets go of the file for the other programs.
+    if (runOnce(m_commit.get()) != SQLITE_DONE)
+        runOnce(m_rollback.get());
 }
 
 std::optional<bool> RecordSet::Eof() const
@@ -228,8 +261,18 @@ bool RecordSet::Update()
     if (code != SQLITE_OK)
         return failFromDatabase(code);
     code = sqlite3_step(statement);
-    if (code != SQLITE_DONE)
-        return failFromDatabase(code);
+    if (code == SQLITE_DONE && m_reading) {
+        m_reading = false;
+        code = runOnce(m_commit.get());
+    }
+    if (code != SQLITE_DONE) {
+        failFromDatabase(code);
+        if (m_reading || !sqlite3_get_autocommit(m_db.get())) {
+            m_reading = false;
+            runOnce(m_rollback.get()); // lets go of the file; nothing of ours is lost
+        }
+        return false;
+    }
 
     if (pending == Pending::Editing) {
         if (sqlite3_changes(m_db.get()) != 1)

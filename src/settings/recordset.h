@@ -49,6 +49,11 @@ public:
     // Sets the field of the record that AddNew or Edit started.
     bool SetValue(const QString &value);
 
+    // Ends the reading that Refresh began when no Update has ended it, so the
+    // file is not held against the other programs. Every user of the record
+    // set calls it when done.
+    void EndRead();
+
     QString lastError() const { return m_lastError; }
     QString fileName() const { return m_fileName; }
 
@@ -60,6 +65,7 @@ private:
     bool fail(const QString &reason);
     bool failFromDatabase(int code);
     bool hasCurrentRecord() const;
+    int runOnce(sqlite3_stmt *statement);
 
     QString m_fileName;
     int m_busyTimeoutMs;
@@ -68,6 +74,10 @@ private:
     SqliteStatement m_selectValue;
     SqliteStatement m_update;
     SqliteStatement m_insert;
+    SqliteStatement m_begin;
+    SqliteStatement m_commit;
+    SqliteStatement m_rollback;
+    bool m_reading = false; // inside the transaction that Refresh began
 
     bool m_valid = false; // the last Refresh built the record set
     std::vector<qint64> m_rowids;

@@ -27,6 +27,10 @@ QString SettingsStore::LoadPrintFont(PrintSettings &settings, const QLocale &loc
     ResetToDefaults(settings);
     if (!m_records.Refresh())
         return problem();
+    struct EndReading {
+        RecordSet &records;
+        ~EndReading() { records.EndRead(); }
+    } endReading{m_records};
     if (*m_records.Eof() && *m_records.Bof())
         return {};
     m_records.MoveFirst();
@@ -96,6 +100,7 @@ bool SettingsStore::RegPrintFont(const PrintSettings &settings, bool gatheringFa
         write(EncodeOptionsText(settings));
     }
 
+    m_records.EndRead();
     if (failed && m_showMessage)
         m_showMessage(kSaveFailedMessage);
     return !failed;

@@ -325,16 +325,21 @@ TEST(StoreFaultTest, ARecordDeletedAfterRefreshFailsItsUpdate)
 
 TEST(StoreFaultTest, ARecordSetUpdateThatChangesNoRowFails)
 {
-    StoreFile file({kRecord1, "Arial"});
+    StoreFile file({kRecord1, "Arial", "10"});
     RecordSet records(file.path(), 100);
     ASSERT_TRUE(records.Refresh());
     ASSERT_TRUE(records.MoveNext());
-    file.exec("DELETE FROM config WHERE Id = 2");
     ASSERT_TRUE(records.Edit());
     ASSERT_TRUE(records.SetValue("Courier"));
+    ASSERT_TRUE(records.Update()); // commits, and lets go of the file
+
+    file.exec("DELETE FROM config WHERE Id = 3"); // another program
+    ASSERT_TRUE(records.MoveNext());
+    ASSERT_TRUE(records.Edit());
+    ASSERT_TRUE(records.SetValue("9"));
     EXPECT_FALSE(records.Update());
     EXPECT_EQ(records.lastError(), "the record was deleted by another program");
-    EXPECT_EQ(file.options(), Options{kRecord1});
+    EXPECT_EQ(file.options(), (Options{kRecord1, "Courier"}));
 }
 
 TEST(StoreFaultTest, AnotherProgramsWriteLockFailsTheSave)
@@ -360,6 +365,26 @@ TEST(StoreFaultTest, AnotherProgramsWriteLockFailsTheSave)
         store.messages.clear();
         EXPECT_TRUE(store.store.RegPrintFont(toSave(), false));
         EXPECT_EQ(file.options(), (Options{kRecord1, "Courier New", "9", kSavedText, kRecord5}));
+    }
+}
+
+} // namespace
+
+namespace {
+
+TEST(StoreFaultTest, LoadingAndSavingLetGoOfTheFile)
+{
+    // The other programs must be able to write as soon as a call returns,
+    // whichever way it ended.
+    for (const Options &records : {Options{}, Options{kRecord1}, Options{kRecord1, "A", "1", "x"}}) {
+        StoreFile file(records);
+        Store store(file.path());
+        OtherProgram other(file.path());
+        PrintSettings s;
+        store.store.LoadPrintFont(s, QLocale::c());
+        other.exec("BEGIN EXCLUSIVE; COMMIT");
+        store.store.RegPrintFont(s, false);
+        other.exec("BEGIN EXCLUSIVE; COMMIT");
     }
 }
 

@@ -1,0 +1,39 @@
+// Arbitrary stored texts through the options-text decoder and the number
+// reader: nothing may crash, and what the code writes must read back the same.
+
+#include "settings/numbers.h"
+#include "settings/optionstext.h"
+#include "settings/printsettings.h"
+#include "settings/settingsstore.h"
+
+#include <QLocale>
+#include <QString>
+
+#include <cstdint>
+#include <cmath>
+#include <cstdlib>
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
+{
+    const QString text = QString::fromUtf8(reinterpret_cast<const char *>(data), qsizetype(size));
+
+    PrintSettings decoded;
+    DecodeOptionsText(text, decoded);
+    decoded.OptionsTail = text;
+    const QString encoded = EncodeOptionsText(decoded);
+    PrintSettings again = decoded;
+    DecodeOptionsText(encoded, again);
+    if (!(again == decoded))
+        std::abort(); // an encoded text must decode to the values it came from
+    if (text.toUcs4().size() >= kOptionsLength && encoded.toUcs4().size() != text.toUcs4().size())
+        std::abort(); // the stored characters beyond the thirteenth are carried whole
+
+    const ReadResult number = ReadNumberDetailed(text);
+    if (!std::isfinite(number.value))
+        std::abort();
+    RoundToInt16(number.value);
+    const QString size = NormaliseFontSize(text, QLocale::c());
+    if (ReadNumber(size) != number.value)
+        std::abort(); // the normalised size reads as the same number
+    return 0;
+}
