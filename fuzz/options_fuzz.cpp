@@ -32,8 +32,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     if (!std::isfinite(number.value))
         std::abort();
     RoundToInt16(number.value);
-    const QString size = NormaliseFontSize(text, QLocale::c());
-    if (ReadNumber(size) != number.value)
+    const QString fontSize = NormaliseFontSize(text, QLocale::c());
+    if (ReadNumber(fontSize) != number.value)
         std::abort(); // the normalised size reads as the same number
     return 0;
 }

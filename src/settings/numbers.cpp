@@ -33,7 +33,9 @@ ReadResult ReadNumberDetailed(QStringView text)
     bool anyDigit = false;
     bool nonZeroBeforePoint = false;
 
-    for (const QChar c : text) {
+    qsizetype length = 0;
+    for (; length < text.size(); ++length) {
+        const QChar c = text[length];
         if (isSkipped(c))
             continue;
         if (!signSeen && digits.empty() && !pointSeen && (c == u'+' || c == u'-')) {
@@ -58,7 +60,7 @@ ReadResult ReadNumberDetailed(QStringView text)
     }
 
     if (!anyDigit)
-        return {};
+        return {0.0, false, length};
 
     double magnitude = 0.0;
     const char *first = digits.data();
@@ -71,8 +73,21 @@ ReadResult ReadNumberDetailed(QStringView text)
         magnitude = 0.0; // cannot happen for the characters gathered above
     }
     if (magnitude == 0.0)
-        return {0.0, true}; // "-0" reads as plain zero
-    return {negative ? -magnitude : magnitude, true};
+        return {0.0, true, length}; // "-0" reads as plain zero
+    return {negative ? -magnitude : magnitude, true, length};
+}
+
+std::optional<double> ParseNumber(QStringView text, const QLocale &locale)
+{
+    const QStringView trimmed = text.trimmed();
+    bool ok = false;
+    const double value = locale.toDouble(trimmed, &ok);
+    if (ok && std::isfinite(value))
+        return value == 0.0 ? 0.0 : value;
+    const ReadResult read = ReadNumberDetailed(trimmed);
+    if (read.isNumber && read.length == trimmed.size())
+        return read.value;
+    return std::nullopt;
 }
 
 double ReadNumber(QStringView text)

@@ -2,6 +2,8 @@
 
 #include <QtGlobal>
 
+#include <optional>
+
 class QLocale;
 class QString;
 class QStringView;
@@ -14,6 +16,8 @@ struct ReadResult {
     double value = 0.0;
     // False when the text does not begin with a number (it then reads as 0).
     bool isNumber = false;
+    // How many characters of the text the number and the blanks took.
+    qsizetype length = 0;
 };
 
 // Reads the number a text begins with. Blanks, tabs and line feeds are skipped
@@ -25,6 +29,11 @@ struct ReadResult {
 // finite double; one too small to represent reads as zero. The result is
 // never infinite or NaN, and minus zero reads as zero.
 ReadResult ReadNumberDetailed(QStringView text);
+
+// Whether a whole text is a number, and which, as the user may type it: in
+// the user's locale (decimal comma and all) or in the plain form the reader
+// takes. Blanks around it are allowed; "12pt", "" and "-" are not numbers.
+std::optional<double> ParseNumber(QStringView text, const QLocale &locale);
 double ReadNumber(QStringView text);
 
 // Nearest whole number; from exactly a half, the even one (2.5 -> 2,

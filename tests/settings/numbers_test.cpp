@@ -104,3 +104,26 @@ TEST(FontSizeTest, NormalisesToTheShortestFormInTheUsersLocale)
 }
 
 } // namespace
+
+namespace {
+
+TEST(ParseNumberTest, AcceptsAWholeNumberInTheLocaleOrThePlainForm)
+{
+    const QLocale c = QLocale::c();
+    const QLocale german(QLocale::German, QLocale::Germany);
+    const struct {
+        QString text;
+        QLocale locale;
+        std::optional<double> value;
+    } cases[] = {
+        {"12", c, 12},       {" 12 ", c, 12},        {"0", c, 0},
+        {"-0", c, 0},        {"9,5", german, 9.5},   {"9.5", german, 9.5},
+        {"12pt", c, {}},     {"", c, {}},            {"  ", c, {}},
+        {"-", c, {}},        {".", c, {}},           {"1,5", c, {}},
+        {"Text1", c, {}},    {"1e400", c, {}},
+    };
+    for (const auto &x : cases)
+        EXPECT_EQ(ParseNumber(x.text, x.locale), x.value) << qPrintable(x.text);
+}
+
+} // namespace

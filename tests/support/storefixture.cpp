@@ -2,8 +2,9 @@
 
 #include <QFile>
 
-#include <gtest/gtest.h>
 #include <sqlite3.h>
+
+#include <stdexcept>
 
 #include <sys/wait.h>
 #include <unistd.h>
@@ -15,7 +16,7 @@ sqlite3 *openExisting(const QString &path)
     sqlite3 *db = nullptr;
     if (sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READWRITE, nullptr)
         != SQLITE_OK) {
-        ADD_FAILURE() << "cannot open " << qPrintable(path);
+        throw std::runtime_error("cannot open " + path.toStdString());
     }
     return db;
 }
@@ -24,8 +25,9 @@ void execOn(sqlite3 *db, const QString &sql)
 {
     char *error = nullptr;
     if (sqlite3_exec(db, sql.toUtf8().constData(), nullptr, nullptr, &error) != SQLITE_OK) {
-        ADD_FAILURE() << "SQL failed: " << qPrintable(sql) << ": " << error;
+        const std::string message = "SQL failed: " + sql.toStdString() + ": " + error;
         sqlite3_free(error);
+        throw std::runtime_error(message);
     }
 }
 
@@ -52,7 +54,8 @@ StoreFile::StoreFile(const std::vector<std::optional<QString>> &options)
         sqlite3_bind_text(insert, 2, owner.constData(), -1, SQLITE_TRANSIENT);
         const char blob[] = {'\0', '\x01', char(record), '\xff'};
         sqlite3_bind_blob(insert, 3, blob, sizeof blob, SQLITE_TRANSIENT);
-        EXPECT_EQ(sqlite3_step(insert), SQLITE_DONE);
+        if (sqlite3_step(insert) != SQLITE_DONE)
+            throw std::runtime_error("cannot fill the test store");
         sqlite3_reset(insert);
         ++record;
     }

@@ -18,6 +18,9 @@ struct StoredValue {
 };
 using StoredRow = std::vector<StoredValue>;
 
+// Test stores and their inspection; a failure to set one up throws, which
+// either test framework reports as a failed test.
+
 // A cfg.mdb in a fresh temporary directory, with a table "config" whose
 // records other programs share: besides "Options", an owner text and a blob
 // that the store must never touch.

@@ -1,0 +1,28 @@
+#include "preview/regionalsettings.h"
+#include "settings/printsettings.h"
+#include "settings/settingsstore.h"
+#include "windows/varnel.h"
+
+#include <QApplication>
+#include <QIcon>
+#include <QLocale>
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("varnel"));
+    QApplication::setApplicationDisplayName(QStringLiteral("Events Print Setting"));
+    QApplication::setDesktopFileName(QStringLiteral(VARNEL_APP_ID));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/varnel/varnel-32.png")));
+
+    // The one settings record and the store live as long as the program.
+    PrintSettings settings;
+    SettingsStore store(QStringLiteral("cfg.mdb"));
+    Varnel window(settings, store, RegionalSettings::fromLocale(QLocale::system()));
+
+    // Quit and the window's close button end the program with every window,
+    // the font picker too, without saving.
+    QObject::connect(&window, &Varnel::programEnds, &app, [] { QCoreApplication::exit(0); });
+    window.show();
+    return app.exec();
+}

@@ -1,0 +1,172 @@
+#include "setfont.h"
+
+#include "twips.h"
+
+#include <QCloseEvent>
+#include <QCollator>
+#include <QFontDatabase>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+
+#include <algorithm>
+
+namespace {
+
+constexpr int kClientWidth = 4500;
+constexpr int kClientHeight = 3240;
+
+QFont pickerFont(qreal points, bool bold)
+{
+    QFont font(QStringLiteral("MS Sans Serif"));
+    font.setStyleHint(QFont::SansSerif);
+    font.setPointSizeF(points);
+    font.setBold(bold);
+    return font;
+}
+
+QStringList installedFamilies()
+{
+    return QFontDatabase::families();
+}
+
+} // namespace
+
+SetFont::SetFont(QWidget &mainWindow, QLineEdit &fontName, FontFamilies families)
+    : QWidget(nullptr),
+      m_mainWindow(mainWindow),
+      m_fontName(fontName),
+      m_families(families ? std::move(families) : FontFamilies(installedFamilies)),
+      m_sample(new QLabel(QStringLiteral("Label1"))),
+      m_list(new QListWidget),
+      m_save(new QPushButton(QStringLiteral("Save"))),
+      m_close(new QPushButton(QStringLiteral("Close")))
+{
+    setObjectName(QStringLiteral("SetFont"));
+    setWindowTitle(QStringLiteral("Set Font"));
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                   | Qt::WindowCloseButtonHint);
+    setFont(pickerFont(8.25, true));
+    const double dpi = LogicalDpi(*this);
+    setFixedSize(TwipsToPixels(kClientWidth, dpi), TwipsToPixels(kClientHeight, dpi));
+
+    // The panel carries the picker's colours: the window-frame colour behind,
+    // the window-text colour in front.
+    auto *panel = new QFrame(this);
+    panel->setObjectName(QStringLiteral("PanelFont"));
+    panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    panel->setLineWidth(2);
+    panel->setAutoFillBackground(true);
+    QPalette colours = panel->palette();
+    colours.setColor(QPalette::Window, colours.color(QPalette::Active, QPalette::Button));
+    colours.setColor(QPalette::WindowText, colours.color(QPalette::Active, QPalette::WindowText));
+    panel->setPalette(colours);
+    panel->setGeometry(TwipsToPixels(QRect(0, 0, kClientWidth, 3255), dpi));
+
+    m_sample->setParent(panel);
+    m_sample->setObjectName(QStringLiteral("Label1"));
+    m_sample->setTextFormat(Qt::PlainText);
+    m_sample->setFont(pickerFont(12, false));
+    m_sample->setFrameStyle(QFrame::Box | QFrame::Plain);
+    m_sample->setLineWidth(1);
+    m_sample->setAutoFillBackground(true);
+    QPalette white = m_sample->palette();
+    white.setColor(QPalette::Window, Qt::white);
+    m_sample->setPalette(white);
+    m_sample->setAccessibleName(QStringLiteral("Sample of the selected font"));
+    m_sample->setGeometry(TwipsToPixels(QRect(360, 240, 3735, 375), dpi));
+
+    m_list->setParent(panel);
+    m_list->setObjectName(QStringLiteral("ListaFonts"));
+    m_list->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_list->setAccessibleName(QStringLiteral("Installed fonts"));
+    m_list->setGeometry(TwipsToPixels(QRect(360, 720, 3735, 1590), dpi));
+
+    m_save->setParent(panel);
+    m_save->setObjectName(QStringLiteral("SaveButton"));
+    m_save->setGeometry(TwipsToPixels(QRect(480, 2520, 1335, 495), dpi));
+    m_close->setParent(panel);
+    m_close->setObjectName(QStringLiteral("CloseButton"));
+    m_close->setGeometry(TwipsToPixels(QRect(2520, 2520, 1335, 495), dpi));
+    for (QPushButton *button : {m_save, m_close}) {
+        button->setAutoDefault(false);
+        button->setDefault(false);
+    }
+
+    QWidget::setTabOrder(m_list, m_save);
+    QWidget::setTabOrder(m_save, m_close);
+    m_list->setFocus();
+
+    // Every selection, the user's or the load sequence's, updates the sample.
+    connect(m_list, &QListWidget::currentRowChanged, this, &SetFont::showSelection);
+    connect(m_save, &QPushButton::clicked, this, &SetFont::save);
+    connect(m_close, &QPushButton::clicked, this, &QWidget::hide);
+}
+
+void SetFont::setVisible(bool visible)
+{
+    if (visible && !m_loaded) {
+        m_loaded = true;
+        load();
+    }
+    QWidget::setVisible(visible);
+}
+
+void SetFont::load()
+{
+    CentreForm(*this);
+    FillFontList();
+    if (m_list->count() == 0)
+        return; // no font installed: an empty list, and Save writes nothing
+    m_list->setCurrentRow(0);
+    const QString wanted = m_fontName.text();
+    for (int i = 0; i < m_list->count(); ++i) {
+        if (m_list->item(i)->text() == wanted) { // exact: letter case counts
+            m_list->setCurrentRow(i);
+            break;
+        }
+    }
+}
+
+void SetFont::FillFontList()
+{
+    m_mainWindow.setCursor(Qt::WaitCursor);
+    // Sorted as people read names: letter case and accents do not split
+    // families apart, and digits sort by value ("Font 9" before "Font 10").
+    QCollator collator;
+    collator.setCaseSensitivity(Qt::CaseInsensitive);
+    collator.setNumericMode(true);
+    QStringList names = m_families();
+    std::stable_sort(names.begin(), names.end(), collator);
+    m_list->clear();
+    m_list->addItems(names);
+    m_mainWindow.setCursor(Qt::ArrowCursor);
+}
+
+void SetFont::showSelection()
+{
+    const QListWidgetItem *item = m_list->currentItem();
+    if (!item)
+        return;
+    m_sample->setText(item->text());
+    QFont font = m_sample->font(); // size and weight stay as they are
+    font.setFamily(item->text());
+    m_sample->setFont(font);
+}
+
+void SetFont::save()
+{
+    if (m_list->currentItem())
+        m_fontName.setText(m_sample->font().family());
+    hide();
+}
+
+void SetFont::closeEvent(QCloseEvent *event)
+{
+    // Closing through the frame hides the picker as Close does; it stays
+    // loaded and opens again unchanged.
+    event->ignore();
+    hide();
+}

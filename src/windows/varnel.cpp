@@ -1,0 +1,492 @@
+#include "varnel.h"
+
+#include "checkstate.h"
+#include "limitedlineedit.h"
+#include "setfont.h"
+#include "spinbutton.h"
+#include "twips.h"
+
+#include "preview/preview.h"
+#include "settings/numbers.h"
+#include "settings/printsettings.h"
+#include "settings/settingsstore.h"
+
+#include <QApplication>
+#include <QButtonGroup>
+#include <QCloseEvent>
+#include <QDateTime>
+#include <QGroupBox>
+#include <QIcon>
+#include <QLabel>
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
+
+#include <algorithm>
+#include <type_traits>
+#include <string_view>
+
+namespace {
+
+const QString kTitle = QStringLiteral("Events Print Setting");
+const QString kRuler = QStringLiteral(
+    "........10........20........30........40........50........60........70........80");
+
+constexpr int kClientWidth = 9030;
+constexpr int kClientHeight = 5625;
+constexpr int kMaxWidth = 80;
+constexpr std::array<int, kColumnCount> kMinWidth = {1, 1, 4, 5};
+const std::array<QString, kColumnCount> kColumnCaptions = {
+    QStringLiteral("Per. Description"), QStringLiteral("Partition"), QStringLiteral("Event"),
+    QStringLiteral("Operator")};
+
+// Where every control stands, in twips from the top-left corner of the frame
+// that holds it (of the client area for those in no frame).
+struct Place {
+    std::string_view name;
+    int left, top, width, height;
+};
+constexpr Place kPlaces[] = {
+    {"OraFrm", 240, 120, 1695, 2175},
+    {"OpzioneOra(0)", 120, 360, 975, 255},
+    {"OpzioneOra(1)", 120, 720, 975, 255},
+    {"OpzioneOra(2)", 120, 1080, 1455, 375},
+    {"OpzioneOra(3)", 120, 1560, 975, 255},
+    {"DataFrm(0)", 2400, 120, 1695, 2175},
+    {"OpzioneData(0)", 120, 360, 1095, 255},
+    {"OpzioneData(1)", 120, 720, 1215, 255},
+    {"OpzioneData(2)", 120, 1080, 1215, 255},
+    {"OpzioneData(3)", 120, 1440, 1215, 255},
+    {"OpzioneData(4)", 120, 1800, 1215, 255},
+    {"Frame1", 4440, 120, 2535, 855},
+    {"SiCarattere", 720, 360, 1335, 255},
+    {"CarattereSeparatore", 240, 360, 375, 285},
+    {"Frame2", 4440, 1080, 2535, 1215},
+    {"PrintFontName", 240, 240, 2175, 285},
+    {"PrintFontSize", 240, 840, 375, 285},
+    {"Label2", 840, 840, 1335, 255},
+    {"Termina", 7320, 360, 1215, 495},
+    {"Registra", 7320, 1080, 1215, 495},
+    {"CampoFrm(0)", 240, 2520, 1695, 1695},
+    {"CampoFrm(1)", 2400, 2520, 1695, 1695},
+    {"CampoFrm(2)", 4800, 2520, 1695, 1695},
+    {"CampoFrm(3)", 6960, 2520, 1695, 1695},
+    {"SiCampo", 240, 360, 1215, 255},
+    {"NumCaratteri", 240, 840, 495, 285},
+    {"SpinButton1", 840, 720, 375, 495},
+    {"SiCampo(4)", 240, 1320, 1215, 255},
+    {"Label1", 240, 4680, 8535, 255},
+    {"Riga1", 240, 4920, 8415, 255},
+    {"Riga2", 240, 5160, 8415, 255},
+};
+
+QString indexed(const char *group, int index)
+{
+    return QStringLiteral("%1(%2)").arg(QLatin1String(group)).arg(index);
+}
+
+// Desktop typefaces run wider than the one the table was measured with: a
+// caption that would be clipped may use the free width of its frame.
+void widenToCaption(QWidget *button)
+{
+    const int room = button->parentWidget()->width() - button->x() - 4;
+    const int wanted = std::min(button->sizeHint().width(), room);
+    if (wanted > button->width())
+        button->resize(wanted, button->height());
+}
+
+// Names a control and puts it where the table says. Members of the column
+// groups share one row, looked up by the group's name.
+template <typename Widget>
+Widget *place(Widget *widget, const QString &name, double dpi, std::string_view row = {})
+{
+    widget->setObjectName(name);
+    const QByteArray key = name.toLatin1();
+    const std::string_view wanted = row.empty() ? std::string_view(key.constData()) : row;
+    const auto found = std::find_if(std::begin(kPlaces), std::end(kPlaces),
+                                    [&](const Place &p) { return p.name == wanted; });
+    Q_ASSERT(found != std::end(kPlaces));
+    widget->setGeometry(
+        TwipsToPixels(QRect(found->left, found->top, found->width, found->height), dpi));
+    if constexpr (std::is_base_of_v<QCheckBox, Widget> || std::is_base_of_v<QRadioButton, Widget>)
+        widenToCaption(widget);
+    return widget;
+}
+
+QFont previewFont()
+{
+    // The preview lines must stay column-aligned under the ruler on machines
+    // without this font, so any fixed-pitch face may stand in for it.
+    QFont font(QStringLiteral("Courier New"));
+    font.setPointSizeF(8.25);
+    font.setStyleHint(QFont::TypeWriter);
+    font.setFixedPitch(true);
+    return font;
+}
+
+// The layout is measured for the small dialog font of the installations this
+// program comes from; desktop fonts here are larger and would clip captions.
+// So the window keeps the desktop's typeface at that size.
+QFont windowFont()
+{
+    QFont font = QApplication::font();
+    font.setPointSizeF(8.25);
+    return font;
+}
+
+QLabel *previewLabel(QWidget *parent, const QString &text, bool white)
+{
+    auto *label = new QLabel(text, parent);
+    label->setTextFormat(Qt::PlainText); // a separator such as "<" shows as itself
+    label->setFont(previewFont());
+    if (white) {
+        label->setAutoFillBackground(true);
+        QPalette palette = label->palette();
+        palette.setColor(QPalette::Window, Qt::white);
+        palette.setColor(QPalette::WindowText, Qt::black);
+        label->setPalette(palette);
+    }
+    return label;
+}
+
+} // namespace
+
+Varnel::Varnel(PrintSettings &settings, SettingsStore &store, const RegionalSettings &regional,
+               QWidget *parent)
+    : QWidget(parent),
+      m_settings(settings),
+      m_store(store),
+      m_regional(regional),
+      m_dpi(LogicalDpi(*this)),
+      m_timeChoice(new QButtonGroup(this)),
+      m_dateChoice(new QButtonGroup(this))
+{
+    setObjectName(QStringLiteral("Varnel"));
+    setWindowTitle(kTitle);
+    setWindowIcon(QIcon(QStringLiteral(":/varnel/varnel-32.png")));
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                   | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    setFixedSize(TwipsToPixels(kClientWidth, m_dpi), TwipsToPixels(kClientHeight, m_dpi));
+    setFont(windowFont());
+
+    createFormatFrames();
+    createSeparatorFrame();
+    createFontFrame();
+    createColumnFrames();
+    createPreview();
+    createButtons();
+    setTabOrder();
+    connectHandlers();
+
+    m_store.setMessageSink([this](const QString &text) { showMessage(text); });
+}
+
+Varnel::~Varnel()
+{
+    delete m_fontPicker; // a window of its own, owned by no other
+}
+
+void Varnel::createFormatFrames()
+{
+    auto *timeFrame = place(new QGroupBox(QStringLiteral("Time Format"), this),
+                            QStringLiteral("OraFrm"), m_dpi);
+    const QString timeCaptions[] = {"hh:mm:ss", "hh:mm", "hh:mm AM/PM", "System"};
+    for (int i = 0; i < 4; ++i) {
+        auto *button = place(new QRadioButton(timeCaptions[i], timeFrame), indexed("OpzioneOra", i),
+                             m_dpi);
+        button->setAccessibleName(QStringLiteral("Time format ") + timeCaptions[i]);
+        m_timeChoice->addButton(button, i);
+    }
+
+    auto *dateFrame = place(new QGroupBox(QStringLiteral("Date Format"), this),
+                            QStringLiteral("DataFrm(0)"), m_dpi);
+    const QString dateCaptions[] = {"dd/mm/yy", "dd/mm/yyyy", "mm/dd/yy", "mm/dd/yyyy", "System"};
+    for (int i = 0; i < 5; ++i) {
+        auto *button = place(new QRadioButton(dateCaptions[i], dateFrame),
+                             indexed("OpzioneData", i), m_dpi);
+        button->setAccessibleName(QStringLiteral("Date format ") + dateCaptions[i]);
+        m_dateChoice->addButton(button, i);
+    }
+}
+
+void Varnel::createSeparatorFrame()
+{
+    auto *frame = place(new QGroupBox(QStringLiteral("Separator"), this),
+                        QStringLiteral("Frame1"), m_dpi);
+    m_separatorOn = place(new StateCheckBox(QStringLiteral("Character"), frame),
+                          QStringLiteral("SiCarattere"), m_dpi);
+    m_separatorOn->setAccessibleName(QStringLiteral("Print the separator character"));
+    m_separatorOn->setState(kChecked);
+    m_separator = place(new LimitedLineEdit(1, frame), QStringLiteral("CarattereSeparatore"), m_dpi);
+    m_separator->setAccessibleName(QStringLiteral("Separator character"));
+    m_separator->setTextFromCode(QStringLiteral("|"));
+}
+
+void Varnel::createFontFrame()
+{
+    auto *frame = place(new QGroupBox(QStringLiteral("Font"), this), QStringLiteral("Frame2"), m_dpi);
+    m_fontName = place(new LimitedLineEdit(32767, frame), QStringLiteral("PrintFontName"), m_dpi);
+    m_fontName->setAccessibleName(QStringLiteral("Printer font name"));
+    m_fontName->setAccessibleDescription(QStringLiteral("Click to choose from the installed fonts"));
+    m_fontName->setTextFromCode(QStringLiteral("Text1"));
+    m_fontName->installEventFilter(this);
+    m_fontSize = place(new LimitedLineEdit(2, frame), QStringLiteral("PrintFontSize"), m_dpi);
+    m_fontSize->setAccessibleName(QStringLiteral("Printer font size"));
+    m_fontSize->setTextFromCode(QStringLiteral("|"));
+    place(new QLabel(QStringLiteral("Font Size"), frame), QStringLiteral("Label2"), m_dpi);
+}
+
+void Varnel::createColumnFrames()
+{
+    for (int i = 0; i < kColumnCount; ++i) {
+        auto *frame = place(new QGroupBox(kColumnCaptions[i], this), indexed("CampoFrm", i), m_dpi);
+        m_fieldOn[i] = place(new StateCheckBox(QStringLiteral("print"), frame),
+                             indexed("SiCampo", i), m_dpi, "SiCampo");
+        m_fieldOn[i]->setAccessibleName(QStringLiteral("Print the %1 column").arg(kColumnCaptions[i]));
+        m_fieldOn[i]->setState(kChecked);
+
+        // A width changes only through its spin button: the box hands the
+        // focus on and takes no typing, dropping or pasting.
+        m_width[i] = place(new LimitedLineEdit(32767, frame), indexed("NumCaratteri", i), m_dpi,
+                           "NumCaratteri");
+        m_width[i]->setAccessibleName(QStringLiteral("%1 width in characters").arg(kColumnCaptions[i]));
+        m_width[i]->setTextFromCode(QStringLiteral("Text1"));
+        m_width[i]->setAcceptDrops(false);
+        m_width[i]->setContextMenuPolicy(Qt::NoContextMenu);
+        m_width[i]->installEventFilter(this);
+
+        m_spin[i] = place(new SpinButton(frame), indexed("SpinButton1", i), m_dpi, "SpinButton1");
+        m_spin[i]->setAccessibleName(QStringLiteral("Change the %1 width").arg(kColumnCaptions[i]));
+    }
+    m_fieldOn[EventOnSecondRow] = place(new StateCheckBox(QStringLiteral("2° row"), m_fieldOn[Event]->parentWidget()),
+                                        QStringLiteral("SiCampo(4)"), m_dpi);
+    m_fieldOn[EventOnSecondRow]->setAccessibleName(QStringLiteral("Print the event on a second row"));
+}
+
+void Varnel::createPreview()
+{
+    m_ruler = place(previewLabel(this, kRuler, false), QStringLiteral("Label1"), m_dpi);
+    m_ruler->setAccessibleName(QStringLiteral("Column ruler"));
+    m_line1 = place(previewLabel(this, QStringLiteral("Riga1"), true), QStringLiteral("Riga1"), m_dpi);
+    m_line1->setAccessibleName(QStringLiteral("Preview of the print line"));
+    m_line2 = place(previewLabel(this, QStringLiteral("Riga2"), true), QStringLiteral("Riga2"), m_dpi);
+    m_line2->setAccessibleName(QStringLiteral("Preview of the second row"));
+}
+
+void Varnel::createButtons()
+{
+    m_quit = place(new QPushButton(QStringLiteral("&Quit"), this), QStringLiteral("Termina"), m_dpi);
+    m_save = place(new QPushButton(QStringLiteral("&Save"), this), QStringLiteral("Registra"), m_dpi);
+    // Enter and Escape press neither button.
+    for (QPushButton *button : {m_quit, m_save}) {
+        button->setAutoDefault(false);
+        button->setDefault(false);
+    }
+}
+
+void Varnel::setTabOrder()
+{
+    QList<QWidget *> order;
+    for (QAbstractButton *button : m_timeChoice->buttons())
+        order << button;
+    for (QAbstractButton *button : m_dateChoice->buttons())
+        order << button;
+    order << m_separatorOn << m_separator << m_width[0] << m_fieldOn[0] << m_spin[0] << m_fieldOn[1]
+          << m_width[1] << m_spin[1] << m_quit << m_width[2] << m_fieldOn[2] << m_spin[2]
+          << m_width[3] << m_fieldOn[3] << m_spin[3] << m_save << m_fontSize << m_fontName
+          << m_fieldOn[EventOnSecondRow];
+    for (qsizetype i = 1; i < order.size(); ++i)
+        QWidget::setTabOrder(order[i - 1], order[i]);
+}
+
+void Varnel::connectHandlers()
+{
+    // Handlers hang on the value-change signals, so a value set from code
+    // runs them exactly as the user's change does.
+    for (QButtonGroup *group : {m_timeChoice, m_dateChoice}) {
+        connect(group, &QButtonGroup::idToggled, this, [this](int, bool checked) {
+            if (checked)
+                refreshPreview();
+        });
+    }
+    connect(m_separatorOn, &QCheckBox::stateChanged, this, &Varnel::refreshPreview);
+    connect(m_separator, &QLineEdit::textChanged, this, &Varnel::refreshPreview);
+    for (StateCheckBox *box : m_fieldOn)
+        connect(box, &QCheckBox::stateChanged, this, &Varnel::refreshPreview);
+    for (int i = 0; i < kColumnCount; ++i) {
+        connect(m_width[i], &QLineEdit::textChanged, this, &Varnel::refreshPreview);
+        connect(m_spin[i], &SpinButton::up, this, [this, i] { stepWidth(i, +1); });
+        connect(m_spin[i], &SpinButton::down, this, [this, i] { stepWidth(i, -1); });
+    }
+    connect(m_fontSize, &QLineEdit::textChanged, this, &Varnel::fontSizeChanged);
+    connect(m_fontName, &QLineEdit::textChanged, this, &Varnel::fontNameChanged);
+    connect(m_save, &QPushButton::clicked, this, &Varnel::save);
+    connect(m_quit, &QPushButton::clicked, this, &Varnel::programEnds);
+}
+
+void Varnel::setVisible(bool visible)
+{
+    if (visible && !m_loaded) {
+        m_loaded = true;
+        load();
+    }
+    QWidget::setVisible(visible);
+}
+
+void Varnel::load()
+{
+    create(); // the frame is known, where the platform can tell, only once the window exists
+    CentreForm(*this);
+    m_loadProblem = m_store.LoadPrintFont(m_settings);
+    ShowPrintSettings();
+    refreshPreview();
+    if (QAbstractButton *first = m_timeChoice->checkedButton() ? m_timeChoice->checkedButton()
+                                                               : m_timeChoice->button(0))
+        first->setFocus();
+    if (!m_loadProblem.isEmpty())
+        QTimer::singleShot(0, this, &Varnel::showLoadProblem);
+}
+
+void Varnel::showLoadProblem()
+{
+    showMessage(QStringLiteral("The settings could not be read from %1.\n"
+                               "The window shows the default settings; Save writes them only "
+                               "once the store can be used.")
+                    .arg(m_loadProblem));
+}
+
+void Varnel::showMessage(const QString &text)
+{
+    QMessageBox box(QMessageBox::NoIcon, kTitle, text, QMessageBox::Ok, this);
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
+}
+
+void Varnel::ShowPrintSettings()
+{
+    if (QAbstractButton *button = m_timeChoice->button(m_settings.TimeChoice))
+        button->setChecked(true);
+    if (QAbstractButton *button = m_dateChoice->button(m_settings.DateChoice))
+        button->setChecked(true);
+    m_separatorOn->setState(m_settings.SeparatorOn);
+    m_separator->setTextFromCode(m_settings.Separator);
+    for (int i = 0; i < kColumnCount; ++i) {
+        m_fieldOn[i]->setState(m_settings.FieldOn[i]);
+        m_width[i]->setTextFromCode(QString::number(m_settings.FieldWidth[i]));
+    }
+    m_fieldOn[EventOnSecondRow]->setState(m_settings.FieldOn[EventOnSecondRow]);
+    m_fontSize->setTextFromCode(m_settings.FontSize);
+    m_fontName->setTextFromCode(m_settings.FontName);
+}
+
+bool Varnel::takeValuesBack()
+{
+    if (!m_fontName->text().isEmpty())
+        m_settings.FontName = m_fontName->text();
+    const std::optional<double> size = ParseNumber(m_fontSize->text(), QLocale::system());
+    if (size && *size != 0.0)
+        m_settings.FontSize = m_fontSize->text();
+    if (m_timeChoice->checkedId() >= 0)
+        m_settings.TimeChoice = qint16(m_timeChoice->checkedId());
+    if (m_dateChoice->checkedId() >= 0)
+        m_settings.DateChoice = qint16(m_dateChoice->checkedId());
+    m_settings.SeparatorOn = m_separatorOn->state();
+    m_settings.Separator = m_separator->text().isEmpty() ? QStringLiteral(" ") : m_separator->text();
+    for (int i = 0; i < kColumnCount; ++i) {
+        m_settings.FieldOn[i] = m_fieldOn[i]->state();
+        m_settings.FieldWidth[i] = RoundToInt16(ReadNumber(m_width[i]->text()));
+    }
+    m_settings.FieldOn[EventOnSecondRow] = m_fieldOn[EventOnSecondRow]->state();
+    return size.has_value();
+}
+
+void Varnel::save()
+{
+    const bool gathered = takeValuesBack();
+    m_store.RegPrintFont(m_settings, !gathered);
+}
+
+PreviewInput Varnel::previewInput() const
+{
+    PreviewInput input;
+    if (m_timeChoice->checkedId() >= 0)
+        input.TimeChoice = m_timeChoice->checkedId();
+    if (m_dateChoice->checkedId() >= 0)
+        input.DateChoice = m_dateChoice->checkedId();
+    input.SeparatorOn = m_separatorOn->state();
+    input.SeparatorText = m_separator->text();
+    for (int i = 0; i < kFlagCount; ++i)
+        input.FieldOn[i] = m_fieldOn[i]->state();
+    for (int i = 0; i < kColumnCount; ++i)
+        input.WidthText[i] = m_width[i]->text();
+    return input;
+}
+
+void Varnel::refreshPreview()
+{
+    const QDateTime now = QDateTime::currentDateTime();
+    const PreviewLines lines = RefreshPreview(previewInput(), now.date(), now.time(), m_regional);
+    m_line2->setVisible(lines.ShowLine2);
+    m_line1->setText(lines.Line1);
+    m_line2->setText(lines.Line2);
+}
+
+void Varnel::stepWidth(int column, int step)
+{
+    const int value = RoundToInt16(ReadNumber(m_width[column]->text()));
+    const bool allowed = step > 0 ? value < kMaxWidth : value > kMinWidth[column];
+    if (allowed)
+        m_width[column]->setTextFromCode(QString::number(value + step));
+}
+
+void Varnel::fontSizeChanged()
+{
+    // While the box holds no usable size (empty, a sign alone, 0) the name
+    // keeps the size it had; an absurd size is capped so the box stays usable.
+    const std::optional<double> size = ParseNumber(m_fontSize->text(), QLocale::system());
+    if (!size || *size <= 0.0)
+        return;
+    QFont font = m_fontName->font();
+    font.setPointSizeF(std::min(*size, 400.0));
+    m_fontName->setFont(font);
+}
+
+void Varnel::fontNameChanged()
+{
+    // Whatever font the name stands for, it shows in the window's own face.
+    QFont font = this->font();
+    font.setPointSizeF(m_fontName->font().pointSizeF());
+    m_fontName->setFont(font);
+}
+
+void Varnel::openFontPicker()
+{
+    if (!m_fontPicker)
+        m_fontPicker = new SetFont(*this, *m_fontName);
+    m_fontPicker->show();
+    m_fontPicker->raise();
+    m_fontPicker->activateWindow();
+}
+
+void Varnel::closeEvent(QCloseEvent *event)
+{
+    event->accept();
+    emit programEnds();
+}
+
+bool Varnel::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::FocusIn
+        && std::find(m_width.begin(), m_width.end(), watched) != m_width.end()) {
+        m_separator->setFocus(Qt::OtherFocusReason);
+        return false;
+    }
+    if (watched == m_fontName && event->type() == QEvent::MouseButtonRelease) {
+        const auto *mouse = static_cast<QMouseEvent *>(event);
+        if (mouse->button() == Qt::LeftButton && m_fontName->rect().contains(mouse->position().toPoint()))
+            openFontPicker();
+    }
+    return QWidget::eventFilter(watched, event);
+}

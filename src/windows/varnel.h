@@ -1,0 +1,99 @@
+#pragma once
+
+#include "preview/regionalsettings.h"
+
+#include <QWidget>
+
+#include <array>
+
+class QButtonGroup;
+class QGroupBox;
+class QLabel;
+class QPushButton;
+class LimitedLineEdit;
+class SetFont;
+class SettingsStore;
+class SpinButton;
+class StateCheckBox;
+struct PrintSettings;
+struct PreviewInput;
+
+// The main settings window "Events Print Setting": every print setting in a
+// control of its own, the live preview under the column ruler, Save and Quit.
+// It only gathers, shows and calls; the settings record, the store and the
+// regional settings belong to the caller and outlive it.
+class Varnel : public QWidget {
+    Q_OBJECT
+
+public:
+    Varnel(PrintSettings &settings, SettingsStore &store, const RegionalSettings &regional,
+           QWidget *parent = nullptr);
+    ~Varnel() override;
+
+    // Puts the settings record into the controls; each control set runs its
+    // handler, as the user's change would.
+    void ShowPrintSettings();
+
+    // Loads on the first showing: centres the window, loads the settings and
+    // shows them, then builds the preview.
+    void setVisible(bool visible) override;
+
+    // The font picker, once a click in the font-name box has loaded it.
+    SetFont *fontPicker() const { return m_fontPicker; }
+
+signals:
+    // Quit, or closing through the frame: the program ends, nothing is saved.
+    void programEnds();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void createFormatFrames();
+    void createSeparatorFrame();
+    void createFontFrame();
+    void createColumnFrames();
+    void createPreview();
+    void createButtons();
+    void setTabOrder();
+    void connectHandlers();
+
+    void load();
+    void showLoadProblem();
+    void showMessage(const QString &text);
+
+    PreviewInput previewInput() const;
+    void refreshPreview();
+    void stepWidth(int column, int step);
+    void fontSizeChanged();
+    void fontNameChanged();
+    void openFontPicker();
+    void save();
+    // Fills the settings record from the controls; false when the size box
+    // does not hold a number.
+    bool takeValuesBack();
+
+    PrintSettings &m_settings;
+    SettingsStore &m_store;
+    const RegionalSettings m_regional;
+    const double m_dpi;
+    bool m_loaded = false;
+    QString m_loadProblem;
+
+    QButtonGroup *const m_timeChoice;
+    QButtonGroup *const m_dateChoice;
+    StateCheckBox *m_separatorOn = nullptr;
+    LimitedLineEdit *m_separator = nullptr;
+    LimitedLineEdit *m_fontSize = nullptr;
+    LimitedLineEdit *m_fontName = nullptr;
+    std::array<StateCheckBox *, 5> m_fieldOn{};
+    std::array<LimitedLineEdit *, 4> m_width{};
+    std::array<SpinButton *, 4> m_spin{};
+    QLabel *m_ruler = nullptr;
+    QLabel *m_line1 = nullptr;
+    QLabel *m_line2 = nullptr;
+    QPushButton *m_quit = nullptr;
+    QPushButton *m_save = nullptr;
+    SetFont *m_fontPicker = nullptr;
+};

@@ -1,0 +1,55 @@
+#pragma once
+
+// Helpers for driving the windows as the user does.
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QMessageBox>
+#include <QPoint>
+#include <QStringList>
+#include <QTest>
+#include <QTimer>
+#include <QWidget>
+
+// Answers every message box that opens while it lives, as the user would with
+// OK, and keeps the texts and captions it saw.
+class MessageBoxes : public QObject {
+public:
+    MessageBoxes()
+    {
+        connect(&m_timer, &QTimer::timeout, this, &MessageBoxes::answer);
+        m_timer.start(5);
+    }
+
+    QStringList texts;
+    QStringList captions;
+
+private:
+    void answer()
+    {
+        for (QWidget *widget : QApplication::topLevelWidgets()) {
+            auto *box = qobject_cast<QMessageBox *>(widget);
+            if (!box || !box->isVisible())
+                continue;
+            texts << box->text();
+            captions << box->windowTitle();
+            const QList<QAbstractButton *> buttons = box->buttons();
+            if (buttons.size() != 1 || box->icon() != QMessageBox::NoIcon)
+                captions << QStringLiteral("<not an OK-only box without icon>");
+            box->button(QMessageBox::Ok)->click();
+        }
+    }
+
+    QTimer m_timer;
+};
+
+inline void clickUpperHalf(QWidget *widget)
+{
+    QTest::mouseClick(widget, Qt::LeftButton, {}, QPoint(widget->width() / 2, widget->height() / 4));
+}
+
+inline void clickLowerHalf(QWidget *widget)
+{
+    QTest::mouseClick(widget, Qt::LeftButton, {},
+                      QPoint(widget->width() / 2, widget->height() * 3 / 4));
+}
