@@ -23,7 +23,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const QString encoded = EncodeOptionsText(decoded);
     PrintSettings again = decoded;
     DecodeOptionsText(encoded, again);
-    if (!(again == decoded))
+    // Flags are stored as "0" or "1" whatever state they held.
+    PrintSettings expected = decoded;
+    expected.SeparatorOn = expected.SeparatorOn != 0;
+    for (qint16 &flag : expected.FieldOn)
+        flag = flag != 0;
+    if (!(again == expected))
         std::abort(); // an encoded text must decode to the values it came from
     if (text.toUcs4().size() >= kOptionsLength && encoded.toUcs4().size() != text.toUcs4().size())
         std::abort(); // the stored characters beyond the thirteenth are carried whole
