@@ -12,7 +12,7 @@ BUILD_PACKAGES=(
 # validators and packaging tools of the install check.
 TEST_PACKAGES=(
     clang libclang-rt-14-dev
-    xvfb xauth
+    xvfb xauth x11-utils
     desktop-file-utils appstream
     dpkg-dev file
 )
