@@ -34,11 +34,11 @@ private:
 };
 
 // Binds a text with its length, so a character of code 0 inside it is kept.
-int bindText(sqlite3_stmt *statement, int index, const QString &text)
+// The bytes must outlive the statement's use.
+int bindText(sqlite3_stmt *statement, int index, const QByteArray &utf8)
 {
-    const QByteArray utf8 = text.toUtf8();
     return sqlite3_bind_text64(statement, index, utf8.constData(), sqlite3_uint64(utf8.size()),
-                               SQLITE_TRANSIENT, SQLITE_UTF8);
+                               SQLITE_STATIC, SQLITE_UTF8);
 }
 
 QString columnText(sqlite3_stmt *statement, int column)
@@ -254,8 +254,9 @@ bool RecordSet::Update()
         return true;
 
     sqlite3_stmt *statement = pending == Pending::Adding ? m_insert.get() : m_update.get();
+    const QByteArray utf8 = m_pendingValue ? m_pendingValue->toUtf8() : QByteArray();
     StatementUse use(statement);
-    int code = m_pendingValue ? bindText(statement, 1, *m_pendingValue) : sqlite3_bind_null(statement, 1);
+    int code = m_pendingValue ? bindText(statement, 1, utf8) : sqlite3_bind_null(statement, 1);
     if (code == SQLITE_OK && pending == Pending::Editing)
         code = sqlite3_bind_int64(statement, 2, m_rowids[m_position]);
     if (code != SQLITE_OK)
