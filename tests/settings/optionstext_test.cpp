@@ -1,6 +1,7 @@
 #include "settings/optionstext.h"
 #include "settings/printsettings.h"
 #include "printers.h"
+#include "samplelayout.h"
 
 #include <QList>
 #include <QString>
@@ -25,31 +26,20 @@ std::vector<uint> codesOf(const QString &text)
     return {ucs4.begin(), ucs4.end()};
 }
 
-PrintSettings custom()
-{
-    PrintSettings s;
-    s.TimeChoice = 2;
-    s.DateChoice = 1;
-    s.SeparatorOn = 1;
-    s.Separator = "|";
-    s.FieldWidth = {40, 11, 14, 11};
-    s.FieldOn[EventOnSecondRow] = 1;
-    return s;
-}
 
 TEST(OptionsTextTest, EncodesTheDefaultsAndACustomLayout)
 {
     EXPECT_EQ(codesOf(EncodeOptionsText(PrintSettings{})),
               (std::vector<uint>{48, 48, 48, 32, 49, 20, 49, 11, 49, 14, 49, 11, 48}));
-    EXPECT_EQ(codesOf(EncodeOptionsText(custom())),
+    EXPECT_EQ(codesOf(EncodeOptionsText(CustomLayout())),
               (std::vector<uint>{50, 49, 49, 124, 49, 40, 49, 11, 49, 14, 49, 11, 49}));
 }
 
 TEST(OptionsTextTest, DecodingGivesTheEncodedValuesBack)
 {
     PrintSettings decoded;
-    DecodeOptionsText(EncodeOptionsText(custom()), decoded);
-    EXPECT_EQ(decoded, custom());
+    DecodeOptionsText(EncodeOptionsText(CustomLayout()), decoded);
+    EXPECT_EQ(decoded, CustomLayout());
 }
 
 TEST(OptionsTextTest, EveryWidthAndFlagSurvivesARoundTrip)
@@ -68,8 +58,8 @@ TEST(OptionsTextTest, EveryWidthAndFlagSurvivesARoundTrip)
 
 TEST(OptionsTextTest, ShortTextsChangeNothingAndLongOnesDecodeTheirFirstThirteen)
 {
-    const QString full = EncodeOptionsText(custom());
-    PrintSettings untouched = custom();
+    const QString full = EncodeOptionsText(CustomLayout());
+    PrintSettings untouched = CustomLayout();
     untouched.FontName = "Arial";
     untouched.OptionsTail = "tail";
     PrintSettings s = untouched;
@@ -80,18 +70,18 @@ TEST(OptionsTextTest, ShortTextsChangeNothingAndLongOnesDecodeTheirFirstThirteen
     DecodeOptionsText(full, exact);
     PrintSettings longer;
     DecodeOptionsText(full + "9999zz", longer);
-    EXPECT_EQ(exact, custom());
-    EXPECT_EQ(longer, custom());
+    EXPECT_EQ(exact, CustomLayout());
+    EXPECT_EQ(longer, CustomLayout());
     EXPECT_EQ(longer.OptionsTail, QString()) << "decoding never touches the tail";
 }
 
 TEST(OptionsTextTest, CarriesTheStoredCharactersBeyondTheThirteenth)
 {
-    PrintSettings s = custom();
+    PrintSettings s = CustomLayout();
     s.OptionsTail = "ABCDEFGHIJKLMNOPQRST"; // 20 characters
     const QString text = EncodeOptionsText(s);
     EXPECT_EQ(text.size(), 20);
-    EXPECT_EQ(text.left(13), EncodeOptionsText(custom()));
+    EXPECT_EQ(text.left(13), EncodeOptionsText(CustomLayout()));
     EXPECT_EQ(text.mid(13), "NOPQRST");
 
     for (const QString &tail : {QString(), QString("short"), QString(13, u'x')}) {
@@ -143,7 +133,7 @@ TEST(OptionsTextTest, ClampsValuesThatCannotBeOneCharacter)
 
 TEST(OptionsTextTest, CountsCharactersNotUtf16Units)
 {
-    PrintSettings s = custom();
+    PrintSettings s = CustomLayout();
     s.Separator = QString::fromUtf8("\U0001F600"); // outside the basic plane
     s.OptionsTail = QString(13, u'-') + QString::fromUtf8("\U0001F600!");
     const QString text = EncodeOptionsText(s);

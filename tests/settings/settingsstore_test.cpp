@@ -4,6 +4,7 @@
 #include "settings/settingsstore.h"
 #include "storefixture.h"
 #include "printers.h"
+#include "samplelayout.h"
 
 #include <QDir>
 #include <QFile>
@@ -30,17 +31,6 @@ struct Store {
     std::vector<QString> messages;
 };
 
-PrintSettings customLayout()
-{
-    PrintSettings s;
-    s.TimeChoice = 2;
-    s.DateChoice = 1;
-    s.SeparatorOn = 1;
-    s.Separator = "|";
-    s.FieldWidth = {40, 11, 14, 11};
-    s.FieldOn[EventOnSecondRow] = 1;
-    return s;
-}
 
 // ---- loading ----------------------------------------------------------------
 
@@ -75,7 +65,7 @@ TEST_P(LoadTest, ReadsWhatTheRecordsHoldAndKeepsDefaultsForTheRest)
     EXPECT_TRUE(store.messages.empty());
 }
 
-const QString kCustomText = EncodeOptionsText(customLayout());
+const QString kCustomText = EncodeOptionsText(CustomLayout());
 
 INSTANTIATE_TEST_SUITE_P(
     Records, LoadTest,
@@ -103,7 +93,7 @@ INSTANTIATE_TEST_SUITE_P(
         LoadCase{"EverythingWithMoreRecords",
                  {kRecord1, "Lucida", "9.5pt", kCustomText + "xyz", kRecord5},
                  with([](PrintSettings &s) {
-                     s = customLayout();
+                     s = CustomLayout();
                      s.FontName = "Lucida";
                      s.FontSize = "9.5";
                      s.OptionsTail = kCustomText + "xyz";
@@ -114,7 +104,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 PrintSettings toSave()
 {
-    PrintSettings s = customLayout();
+    PrintSettings s = CustomLayout();
     s.FontName = "Courier New";
     s.FontSize = "9"; // written exactly as held
     return s;

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "settings/printsettings.h"
+
+// A layout that differs from the defaults in every kind of field: time 2,
+// date 1, separator "|" on, a description width of 40, the event on the
+// second row.
+inline PrintSettings CustomLayout()
+{
+    PrintSettings s;
+    s.TimeChoice = 2;
+    s.DateChoice = 1;
+    s.SeparatorOn = kChecked;
+    s.Separator = "|";
+    s.FieldWidth = {40, 11, 14, 11};
+    s.FieldOn[EventOnSecondRow] = kChecked;
+    return s;
+}
