@@ -282,6 +282,19 @@ private slots:
         QCOMPARE(name->font().family(), s.window->font().family());
     }
 
+    void fontBoxesDoNotRebuildThePreview()
+    {
+        Session s({});
+        auto *line1 = s.control<QLabel>("Riga1");
+        line1->setText("untouched"); // any rebuild would overwrite it
+        QTest::keyClicks(s.box("PrintFontName"), "Mono");
+        s.box("PrintFontSize")->clear();
+        QTest::keyClicks(s.box("PrintFontSize"), "9");
+        QCOMPARE(line1->text(), QString("untouched"));
+        clickUpperHalf(s.control("SpinButton1(3)"));
+        QCOMPARE(line1->text().size(), 80);
+    }
+
     void savesByTheRulesOfTakingValuesBack_data()
     {
         QTest::addColumn<QString>("control");
