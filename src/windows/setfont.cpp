@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QLocale>
 #include <QPushButton>
 
 #include <algorithm>
@@ -27,9 +28,29 @@ QFont pickerFont(qreal points, bool bold)
     return font;
 }
 
+// Where several foundries make one family, Qt names each of them
+// "Family [foundry]"; the name handed back is for the printer, which knows
+// families only, so each family is listed once under its own name.
 QStringList installedFamilies()
 {
-    return QFontDatabase::families();
+    QStringList families = QFontDatabase::families();
+    for (QString &family : families) {
+        if (!family.endsWith(u']'))
+            continue;
+        const qsizetype foundry = family.lastIndexOf(u'[');
+        if (foundry > 1 && family.at(foundry - 1) == u' ')
+            family.truncate(foundry - 1);
+    }
+    return families;
+}
+
+// The C locale makes Qt's collator compare code points, which puts accented
+// letters after "z" and "Font 10" before "Font 9"; a user without a locale
+// still reads names in the neutral order of the Unicode collation.
+QLocale collationLocale()
+{
+    const QLocale locale;
+    return locale.language() == QLocale::C ? QLocale(QLocale::English) : locale;
 }
 
 } // namespace
@@ -81,6 +102,10 @@ SetFont::SetFont(QWidget &mainWindow, QLineEdit &fontName, FontFamilies families
     m_list->setParent(panel);
     m_list->setObjectName(QStringLiteral("ListaFonts"));
     m_list->setSelectionMode(QAbstractItemView::SingleSelection);
+    // Every entry is one line in the list's own font, so one entry's size is
+    // every entry's; measuring each would shape every family name each time
+    // the list is laid out, which costs more than the rest of the loading.
+    m_list->setUniformItemSizes(true);
     m_list->setAccessibleName(QStringLiteral("Installed fonts"));
     m_list->setGeometry(TwipsToPixels(QRect(360, 720, 3735, 1590), dpi));
 
@@ -116,8 +141,14 @@ void SetFont::setVisible(bool visible)
 
 void SetFont::load()
 {
+    create(); // the frame is known, where the platform can tell, only once the window exists
     CentreForm(*this);
     FillFontList();
+    SelectBoxFont();
+}
+
+void SetFont::SelectBoxFont()
+{
     if (m_list->count() == 0)
         return; // no font installed: an empty list, and Save writes nothing
     m_list->setCurrentRow(0);
@@ -135,10 +166,11 @@ void SetFont::FillFontList()
     m_mainWindow.setCursor(Qt::WaitCursor);
     // Sorted as people read names: letter case and accents do not split
     // families apart, and digits sort by value ("Font 9" before "Font 10").
-    QCollator collator;
+    QCollator collator(collationLocale());
     collator.setCaseSensitivity(Qt::CaseInsensitive);
     collator.setNumericMode(true);
     QStringList names = m_families();
+    names.removeDuplicates();
     std::stable_sort(names.begin(), names.end(), collator);
     m_list->clear();
     m_list->addItems(names);

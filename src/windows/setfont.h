@@ -31,6 +31,9 @@ public:
 
     // Fills the list afresh, with the busy pointer over the main window.
     void FillFontList();
+    // Selects the first entry, then the one that bears exactly the name in
+    // the main window's box, if any; each selection updates the sample.
+    void SelectBoxFont();
 
 protected:
     void closeEvent(QCloseEvent *event) override;

@@ -1,0 +1,264 @@
+// The windows' own work, offscreen: one spin step of a column width (handler,
+// preview rebuild, label update), and loading the font picker with every
+// installed family against the font database listing the same families.
+// The ratios are printed after the runs.
+
+#include "preview/regionalsettings.h"
+#include "settings/optionstext.h"
+#include "settings/printsettings.h"
+#include "settings/settingsstore.h"
+#include "windows/setfont.h"
+#include "windows/spinbutton.h"
+#include "windows/varnel.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QFontDatabase>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+#include <sqlite3.h>
+
+#include <cstdio>
+#include <map>
+#include <memory>
+
+namespace {
+
+// A store holding a fresh installation's settings after a record of another
+// program's, so the window loads without a message.
+QString makeStore(const QTemporaryDir &dir)
+{
+    const QString path = dir.filePath("cfg.mdb");
+    sqlite3 *db = nullptr;
+    sqlite3_open(QFile::encodeName(path).constData(), &db);
+    sqlite3_exec(db, "CREATE TABLE config (Id INTEGER PRIMARY KEY, Options TEXT);", nullptr,
+                 nullptr, nullptr);
+    sqlite3_stmt *insert = nullptr;
+    sqlite3_prepare_v2(db, "INSERT INTO config (Options) VALUES (?1)", -1, &insert, nullptr);
+    const QByteArray values[] = {"other", "Courier", "12",
+                                 EncodeOptionsText(PrintSettings{}).toUtf8()};
+    for (const QByteArray &value : values) {
+        sqlite3_bind_text(insert, 1, value.constData(), int(value.size()), SQLITE_STATIC);
+        sqlite3_step(insert);
+        sqlite3_reset(insert);
+    }
+    sqlite3_finalize(insert);
+    sqlite3_close(db);
+    return path;
+}
+
+void BM_SpinStep(benchmark::State &state)
+{
+    QTemporaryDir dir;
+    SettingsStore store(makeStore(dir));
+    PrintSettings settings;
+    Varnel window(settings, store, RegionalSettings{});
+    window.show();
+    QCoreApplication::processEvents();
+    auto *spin = window.findChild<SpinButton *>(QStringLiteral("SpinButton1(0)"));
+    const auto *width = window.findChild<QLineEdit *>(QStringLiteral("NumCaratteri(0)"));
+    if (!spin || !width || width->text() != QLatin1String("20")) {
+        state.SkipWithError("no description width of 20");
+        return;
+    }
+    bool up = true;
+    for (auto _ : state) {
+        // 20 -> 21 -> 20: every step is allowed and changes the text.
+        if (up)
+            emit spin->up();
+        else
+            emit spin->down();
+        up = !up;
+    }
+    if (width->text() != (up ? QLatin1String("20") : QLatin1String("21")))
+        state.SkipWithError("the width did not step");
+}
+BENCHMARK(BM_SpinStep)->Unit(benchmark::kMicrosecond);
+
+// The main window as far as the picker sees it: its pointer and the box.
+struct PickerOwner {
+    QWidget mainWindow;
+    QLineEdit fontName{&mainWindow};
+};
+
+// The name in the box is one from the middle of the list, so the look-up
+// walks half of it.
+QString middleFamily()
+{
+    const QStringList families = QFontDatabase::families();
+    return families.isEmpty() ? QString() : families.at(families.size() / 2);
+}
+
+void BM_LoadPicker(benchmark::State &state)
+{
+    PickerOwner owner;
+    owner.fontName.setText(middleFamily());
+    int count = 0;
+    for (auto _ : state) {
+        auto picker = std::make_unique<SetFont>(owner.mainWindow, owner.fontName);
+        picker->show();
+        picker->hide();
+        state.PauseTiming();
+        count = picker->findChild<QListWidget *>()->count();
+        picker.reset();
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+    }
+    state.counters["families"] = count;
+}
+BENCHMARK(BM_LoadPicker)->Unit(benchmark::kMicrosecond);
+
+// Filling and sorting alone, on a picker already built and loaded.
+void BM_FillFontList(benchmark::State &state)
+{
+    PickerOwner owner;
+    SetFont picker(owner.mainWindow, owner.fontName);
+    picker.show();
+    picker.hide();
+    for (auto _ : state)
+        picker.FillFontList();
+    state.counters["families"] = picker.findChild<QListWidget *>()->count();
+}
+BENCHMARK(BM_FillFontList)->Unit(benchmark::kMicrosecond);
+
+// Makes Qt's font database forget what it listed, as it is in a program that
+// has not asked for fonts yet: adding and removing an application font
+// invalidates it, so the next listing asks the system's font configuration
+// again. Returns false where no font file is at hand for that.
+bool forgetListedFonts()
+{
+    static const QString font =
+        QStringLiteral("/usr/share/fonts/truetype/liberation/LiberationMono-Regular.ttf");
+    const int id = QFontDatabase::addApplicationFont(font);
+    return id >= 0 && QFontDatabase::removeApplicationFont(id);
+}
+
+// The same two, with the database listing the installed fonts afresh each
+// time, as it does the first time a program asks: the picker's work against
+// the database's own work of finding the families.
+void BM_LoadPickerFreshDatabase(benchmark::State &state)
+{
+    PickerOwner owner;
+    owner.fontName.setText(middleFamily());
+    int count = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        if (!forgetListedFonts()) {
+            state.SkipWithError("no font file to reset the font database with");
+            break;
+        }
+        state.ResumeTiming();
+        auto picker = std::make_unique<SetFont>(owner.mainWindow, owner.fontName);
+        picker->show();
+        picker->hide();
+        state.PauseTiming();
+        count = picker->findChild<QListWidget *>()->count();
+        picker.reset();
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+    }
+    state.counters["families"] = count;
+}
+BENCHMARK(BM_LoadPickerFreshDatabase)->Unit(benchmark::kMicrosecond);
+
+// Just what loading adds to the listing: fill, sort and preselect, on a
+// picker that exists, with the database listing afresh as above.
+void BM_FillAndSelectFreshDatabase(benchmark::State &state)
+{
+    PickerOwner owner;
+    owner.fontName.setText(middleFamily());
+    SetFont picker(owner.mainWindow, owner.fontName);
+    for (auto _ : state) {
+        state.PauseTiming();
+        if (!forgetListedFonts()) {
+            state.SkipWithError("no font file to reset the font database with");
+            break;
+        }
+        state.ResumeTiming();
+        picker.FillFontList();
+        picker.SelectBoxFont();
+    }
+    state.counters["families"] = picker.findChild<QListWidget *>()->count();
+}
+BENCHMARK(BM_FillAndSelectFreshDatabase)->Unit(benchmark::kMicrosecond);
+
+void BM_FontDatabaseFamiliesFresh(benchmark::State &state)
+{
+    qsizetype count = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        if (!forgetListedFonts()) {
+            state.SkipWithError("no font file to reset the font database with");
+            break;
+        }
+        state.ResumeTiming();
+        const QStringList families = QFontDatabase::families();
+        count = families.size();
+        benchmark::DoNotOptimize(families.constData());
+    }
+    state.counters["families"] = double(count);
+}
+BENCHMARK(BM_FontDatabaseFamiliesFresh)->Unit(benchmark::kMicrosecond);
+
+void BM_FontDatabaseFamilies(benchmark::State &state)
+{
+    qsizetype count = 0;
+    for (auto _ : state) {
+        const QStringList families = QFontDatabase::families();
+        count = families.size();
+        benchmark::DoNotOptimize(families.constData());
+    }
+    state.counters["families"] = double(count);
+}
+BENCHMARK(BM_FontDatabaseFamilies)->Unit(benchmark::kMicrosecond);
+
+// Prints the usual table, then how many times the database's own listing
+// loading and filling the picker take.
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run> &runs) override
+    {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run &run : runs) {
+            if (run.run_type == Run::RT_Iteration || run.aggregate_name == "median")
+                m_times[run.run_name.function_name] = run.GetAdjustedRealTime();
+        }
+    }
+    void Finalize() override
+    {
+        ConsoleReporter::Finalize();
+        const auto ratio = [this](const char *name, const char *floorName) {
+            const auto found = m_times.find(name);
+            const auto floor = m_times.find(floorName);
+            if (found != m_times.end() && floor != m_times.end() && floor->second > 0)
+                std::printf("%s / %s: %.3f\n", name, floorName, found->second / floor->second);
+        };
+        ratio("BM_FillAndSelectFreshDatabase", "BM_FontDatabaseFamiliesFresh");
+        ratio("BM_LoadPickerFreshDatabase", "BM_FontDatabaseFamiliesFresh");
+        ratio("BM_LoadPicker", "BM_FontDatabaseFamilies");
+        ratio("BM_FillFontList", "BM_FontDatabaseFamilies");
+    }
+
+private:
+    std::map<std::string, double> m_times;
+};
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    // The database fills itself on its first use; both sides find it filled.
+    QFontDatabase::families();
+
+    benchmark::Initialize(&argc, argv);
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    return 0;
+}
