@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
-# Time from process start to the window shown, for the utility and for an
-# empty Qt window, under Xvfb: each program is started, xdotool is asked in a
-# tight loop whether its window is mapped, and the program is ended. Prints
-# the medians of RUNS starts and their ratio.
-# Needs: xvfb, xdotool; a build in build/ (cmake --build build).
+# Time from process start to the window shown, for the utility, for an empty
+# Qt window and for that window with one label, under Xvfb: the programs are
+# started in turns, xev
+# reports the moment the X server maps each one's window, and the program is
+# ended. Prints the medians of RUNS starts each and the utility's ratios.
+# Needs: xvfb, x11-utils (xev); a build in build/ (cmake --build build).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 runs=${RUNS:-15}
@@ -14,22 +15,50 @@ sqlite3 "$work/cfg.mdb" "CREATE TABLE config (Id INTEGER PRIMARY KEY, Options TE
 
 export WORK=$work RUNS=$runs ROOT=$PWD
 xvfb-run -a -s "-screen 0 1024x768x24" bash -c '
-    measure() { # program title
-        local times=()
-        for _ in $(seq "$RUNS"); do
-            local start end
-            start=$(date +%s%N)
-            (cd "$WORK" && exec "$1") 2>/dev/null & local pid=$!
-            until xdotool search --onlyvisible --name "^$2\$" >/dev/null 2>&1; do :; done
-            end=$(date +%s%N)
-            kill $pid; wait $pid 2>/dev/null || true
-            times+=($(( (end - start) / 1000 )))
+    # xev reports every window the X server maps, so no polling loop takes
+    # the processor from the program being timed.
+    mkfifo "$WORK/events"
+    stdbuf -oL xev -root -event substructure >"$WORK/events" & watcher=$!
+    exec 3<"$WORK/events"
+    sleep 1 # time for xev to start listening
+    # One start: prints microseconds from start to window shown, or fails
+    # when the program ended first (Xvfb now and then refuses a connection).
+    once() { # program [argument]
+        local start end pid line
+        start=$(date +%s%N)
+        (cd "$WORK" && exec "$@") 2>/dev/null & pid=$!
+        while read -r -t 20 line <&3; do
+            case $line in MapNotify*) break ;; esac
         done
-        printf "%s\n" "${times[@]}" | sort -n | sed -n "$(( (RUNS + 1) / 2 ))p"
+        end=$(date +%s%N)
+        kill $pid 2>/dev/null || return 1
+        wait $pid 2>/dev/null || true
+        case $line in MapNotify*) ;; *) return 1 ;; esac
+        echo $(( (end - start) / 1000 ))
     }
-    empty=$(measure "$ROOT/build/bench/empty_window" "Empty Qt Window")
-    varnel=$(measure "$ROOT/build/varnel" "Events Print Setting")
-    echo "empty Qt window: median ${empty} us to shown"
-    echo "varnel:          median ${varnel} us to shown"
-    awk -v a="$varnel" -v b="$empty" "BEGIN { printf \"ratio: %.2f\n\", a / b }"
+    # The programs take turns, so that whatever else the machine does
+    # falls on both alike.
+    empty_times=() label_times=() varnel_times=() failures=0
+    while [ ${#varnel_times[@]} -lt "$RUNS" ]; do
+        if e=$(once "$ROOT/build/bench/empty_window") \
+            && l=$(once "$ROOT/build/bench/empty_window" --label) \
+            && v=$(once "$ROOT/build/varnel"); then
+            empty_times+=("$e")
+            label_times+=("$l")
+            varnel_times+=("$v")
+        elif [ $(( failures += 1 )) -gt 5 ]; then
+            echo "a program showed no window" >&2
+            exit 1
+        fi
+    done
+    median() { printf "%s\n" "$@" | sort -n | sed -n "$(( ($# + 1) / 2 ))p"; }
+    empty=$(median "${empty_times[@]}")
+    label=$(median "${label_times[@]}")
+    varnel=$(median "${varnel_times[@]}")
+    echo "empty Qt window:          median ${empty} us to shown"
+    echo "the same with one label:  median ${label} us to shown"
+    echo "varnel:                   median ${varnel} us to shown"
+    awk -v v="$varnel" -v e="$empty" -v l="$label" \
+        "BEGIN { printf \"varnel / empty window: %.2f\nvarnel / window with one label: %.2f\n\", v / e, v / l }"
+    kill $watcher
 '

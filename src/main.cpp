@@ -4,7 +4,6 @@
 #include "windows/varnel.h"
 
 #include <QApplication>
-#include <QIcon>
 #include <QLocale>
 
 int main(int argc, char *argv[])
@@ -13,7 +12,6 @@ int main(int argc, char *argv[])
     QApplication::setApplicationName(QStringLiteral("varnel"));
     QApplication::setApplicationDisplayName(QStringLiteral("Events Print Setting"));
     QApplication::setDesktopFileName(QStringLiteral(VARNEL_APP_ID));
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/varnel/varnel-32.png")));
 
     // The one settings record and the store live as long as the program.
     PrintSettings settings;

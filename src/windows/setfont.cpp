@@ -141,10 +141,11 @@ void SetFont::setVisible(bool visible)
 
 void SetFont::load()
 {
-    create(); // the frame is known, where the platform can tell, only once the window exists
     CentreForm(*this);
     FillFontList();
     SelectBoxFont();
+    create(); // see Varnel::load: the frame is known once the window exists
+    MoveToCentre(*this);
 }
 
 void SetFont::SelectBoxFont()

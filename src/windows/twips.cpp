@@ -47,9 +47,8 @@ QPoint CentredTopLeft(double screenWidthTwips, double screenHeightTwips, double 
                   int(halfOf(screenHeightTwips) - halfOf(windowHeightTwips)));
 }
 
-void CentreForm(QWidget &window)
+void MoveToCentre(QWidget &window)
 {
-    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
     if (const QScreen *screen = QGuiApplication::primaryScreen()) {
         const double dpi = screen->logicalDotsPerInch();
         const QRect whole = screen->geometry();
@@ -61,5 +60,11 @@ void CentreForm(QWidget &window)
         window.move(whole.topLeft()
                     + QPoint(TwipsToPixels(twips.x(), dpi), TwipsToPixels(twips.y(), dpi)));
     }
+}
+
+void CentreForm(QWidget &window)
+{
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    MoveToCentre(window);
     QGuiApplication::restoreOverrideCursor();
 }

@@ -29,6 +29,9 @@ QPoint CentredTopLeft(double screenWidthTwips, double screenHeightTwips, double 
                       double windowHeightTwips);
 
 // Centres a window on the whole primary screen, task bars included, by its
-// outer size (frame and title bar included), with the busy pointer shown
-// screen-wide meanwhile.
+// outer size (frame and title bar included, as far as the platform has told
+// them yet).
+void MoveToCentre(QWidget &window);
+
+// MoveToCentre with the busy pointer shown screen-wide meanwhile.
 void CentreForm(QWidget &window);

@@ -16,7 +16,7 @@
 #include <QCloseEvent>
 #include <QDateTime>
 #include <QGroupBox>
-#include <QIcon>
+#include <QPixmap>
 #include <QLabel>
 #include <QMessageBox>
 #include <QMouseEvent>
@@ -119,7 +119,10 @@ QFont previewFont()
 {
     // The preview lines must stay column-aligned under the ruler on machines
     // without this font, so any fixed-pitch face may stand in for it.
-    QFont font(QStringLiteral("Courier New"));
+    // Liberation Mono has Courier New's metrics; naming it saves a search
+    // through every installed font where Courier New is missing.
+    QFont font;
+    font.setFamilies({QStringLiteral("Courier New"), QStringLiteral("Liberation Mono")});
     font.setPointSizeF(8.25);
     font.setStyleHint(QFont::TypeWriter);
     font.setFixedPitch(true);
@@ -165,7 +168,8 @@ Varnel::Varnel(PrintSettings &settings, SettingsStore &store, const RegionalSett
 {
     setObjectName(QStringLiteral("Varnel"));
     setWindowTitle(kTitle);
-    setWindowIcon(QIcon(QStringLiteral(":/varnel/varnel-32.png")));
+    // The format named, so no image plugin has to be asked what the file is.
+    setWindowIcon(QPixmap(QStringLiteral(":/varnel/varnel-32.png"), "PNG"));
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                    | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     setFixedSize(TwipsToPixels(kClientWidth, m_dpi), TwipsToPixels(kClientHeight, m_dpi));
@@ -337,7 +341,6 @@ void Varnel::setVisible(bool visible)
 
 void Varnel::load()
 {
-    create(); // the frame is known, where the platform can tell, only once the window exists
     CentreForm(*this);
     m_loadProblem = m_store.LoadPrintFont(m_settings);
     ShowPrintSettings();
@@ -345,6 +348,11 @@ void Varnel::load()
     if (QAbstractButton *first = m_timeChoice->checkedButton() ? m_timeChoice->checkedButton()
                                                                : m_timeChoice->button(0))
         first->setFocus();
+    // Only a created window knows its frame, where the platform tells it
+    // before the window shows; creating it before CentreForm would make the
+    // busy pointer load its pictures for every start.
+    create();
+    MoveToCentre(*this);
     if (!m_loadProblem.isEmpty())
         QTimer::singleShot(0, this, &Varnel::showLoadProblem);
 }
