@@ -2,6 +2,8 @@
 // floor of the same three UPDATE statements, each committing on its own, on
 // the same kind of file. The ratio is printed after the runs.
 
+#include "ratioreporter.h"
+
 #include "settings/printsettings.h"
 #include "settings/settingsstore.h"
 
@@ -11,9 +13,6 @@
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
-#include <cstdio>
-#include <map>
-#include <memory>
 
 namespace {
 
@@ -67,37 +66,9 @@ void BM_ThreeUpdatesFloor(benchmark::State &state)
 }
 BENCHMARK(BM_ThreeUpdatesFloor);
 
-// Prints the usual table, then how many times the floor a save takes.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run> &runs) override
-    {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run &run : runs) {
-            if (run.run_type == Run::RT_Iteration || run.aggregate_name == "median")
-                m_times[run.run_name.function_name] = run.GetAdjustedRealTime();
-        }
-    }
-    void Finalize() override
-    {
-        ConsoleReporter::Finalize();
-        const auto save = m_times.find("BM_RegPrintFont");
-        const auto floor = m_times.find("BM_ThreeUpdatesFloor");
-        if (save != m_times.end() && floor != m_times.end() && floor->second > 0)
-            std::printf("RegPrintFont / three-update floor: %.3f\n", save->second / floor->second);
-    }
-
-private:
-    std::map<std::string, double> m_times;
-};
-
 } // namespace
 
 int main(int argc, char **argv)
 {
-    benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-    return 0;
+    return RunWithRatios(argc, argv, {{"BM_RegPrintFont", "BM_ThreeUpdatesFloor"}});
 }

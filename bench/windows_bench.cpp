@@ -3,6 +3,8 @@
 // installed family against the font database listing the same families.
 // The ratios are printed after the runs.
 
+#include "ratioreporter.h"
+
 #include "preview/regionalsettings.h"
 #include "settings/optionstext.h"
 #include "settings/printsettings.h"
@@ -21,8 +23,6 @@
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
-#include <cstdio>
-#include <map>
 #include <memory>
 
 namespace {
@@ -215,37 +215,6 @@ void BM_FontDatabaseFamilies(benchmark::State &state)
 }
 BENCHMARK(BM_FontDatabaseFamilies)->Unit(benchmark::kMicrosecond);
 
-// Prints the usual table, then how many times the database's own listing
-// loading and filling the picker take.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run> &runs) override
-    {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run &run : runs) {
-            if (run.run_type == Run::RT_Iteration || run.aggregate_name == "median")
-                m_times[run.run_name.function_name] = run.GetAdjustedRealTime();
-        }
-    }
-    void Finalize() override
-    {
-        ConsoleReporter::Finalize();
-        const auto ratio = [this](const char *name, const char *floorName) {
-            const auto found = m_times.find(name);
-            const auto floor = m_times.find(floorName);
-            if (found != m_times.end() && floor != m_times.end() && floor->second > 0)
-                std::printf("%s / %s: %.3f\n", name, floorName, found->second / floor->second);
-        };
-        ratio("BM_FillAndSelectFreshDatabase", "BM_FontDatabaseFamiliesFresh");
-        ratio("BM_LoadPickerFreshDatabase", "BM_FontDatabaseFamiliesFresh");
-        ratio("BM_LoadPicker", "BM_FontDatabaseFamilies");
-        ratio("BM_FillFontList", "BM_FontDatabaseFamilies");
-    }
-
-private:
-    std::map<std::string, double> m_times;
-};
-
 } // namespace
 
 int main(int argc, char **argv)
@@ -256,9 +225,9 @@ int main(int argc, char **argv)
     // The database fills itself on its first use; both sides find it filled.
     QFontDatabase::families();
 
-    benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-    return 0;
+    return RunWithRatios(argc, argv,
+                         {{"BM_FillAndSelectFreshDatabase", "BM_FontDatabaseFamiliesFresh"},
+                          {"BM_LoadPickerFreshDatabase", "BM_FontDatabaseFamiliesFresh"},
+                          {"BM_LoadPicker", "BM_FontDatabaseFamilies"},
+                          {"BM_FillFontList", "BM_FontDatabaseFamilies"}});
 }

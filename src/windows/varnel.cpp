@@ -181,7 +181,7 @@ Varnel::Varnel(PrintSettings &settings, SettingsStore &store, const RegionalSett
     createColumnFrames();
     createPreview();
     createButtons();
-    setTabOrder();
+    orderTabs();
     connectHandlers();
 
     m_store.setMessageSink([this](const QString &text) { showMessage(text); });
@@ -290,7 +290,7 @@ void Varnel::createButtons()
     }
 }
 
-void Varnel::setTabOrder()
+void Varnel::orderTabs()
 {
     QList<QWidget *> order;
     for (QAbstractButton *button : m_timeChoice->buttons())

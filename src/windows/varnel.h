@@ -56,7 +56,7 @@ private:
     void createColumnFrames();
     void createPreview();
     void createButtons();
-    void setTabOrder();
+    void orderTabs();
     void connectHandlers();
 
     void load();
