@@ -1,6 +1,7 @@
 // The windows' own work, offscreen: one spin step of a column width (handler,
 // preview rebuild, label update), and loading the font picker with every
-// installed family against the font database listing the same families.
+// installed family against the font database listing the same families,
+// fresh and cached.
 // The ratios are printed after the runs.
 
 #include "ratioreporter.h"
@@ -92,38 +93,6 @@ QString middleFamily()
     return families.isEmpty() ? QString() : families.at(families.size() / 2);
 }
 
-void BM_LoadPicker(benchmark::State &state)
-{
-    PickerOwner owner;
-    owner.fontName.setText(middleFamily());
-    int count = 0;
-    for (auto _ : state) {
-        auto picker = std::make_unique<SetFont>(owner.mainWindow, owner.fontName);
-        picker->show();
-        picker->hide();
-        state.PauseTiming();
-        count = picker->findChild<QListWidget *>()->count();
-        picker.reset();
-        QCoreApplication::processEvents();
-        state.ResumeTiming();
-    }
-    state.counters["families"] = count;
-}
-BENCHMARK(BM_LoadPicker)->Unit(benchmark::kMicrosecond);
-
-// Filling and sorting alone, on a picker already built and loaded.
-void BM_FillFontList(benchmark::State &state)
-{
-    PickerOwner owner;
-    SetFont picker(owner.mainWindow, owner.fontName);
-    picker.show();
-    picker.hide();
-    for (auto _ : state)
-        picker.FillFontList();
-    state.counters["families"] = picker.findChild<QListWidget *>()->count();
-}
-BENCHMARK(BM_FillFontList)->Unit(benchmark::kMicrosecond);
-
 // Makes Qt's font database forget what it listed, as it is in a program that
 // has not asked for fonts yet: adding and removing an application font
 // invalidates it, so the next listing asks the system's font configuration
@@ -136,21 +105,34 @@ bool forgetListedFonts()
     return id >= 0 && QFontDatabase::removeApplicationFont(id);
 }
 
-// The same two, with the database listing the installed fonts afresh each
-// time, as it does the first time a program asks: the picker's work against
-// the database's own work of finding the families.
-void BM_LoadPickerFreshDatabase(benchmark::State &state)
+// Each picker benchmark runs twice: "fresh", with the database made to list
+// the installed fonts afresh before every run (outside the timing), as it
+// does the first time a program asks; and "cached", where Qt hands out the
+// list it made before. Against the database's own listing in the same state.
+enum class Listing { Cached, Fresh };
+
+bool prepareListing(benchmark::State &state, Listing listing)
+{
+    if (listing == Listing::Cached)
+        return true;
+    state.PauseTiming();
+    const bool forgotten = forgetListedFonts();
+    state.ResumeTiming();
+    if (!forgotten)
+        state.SkipWithError("no font file to reset the font database with");
+    return forgotten;
+}
+
+// The whole first opening: the window built and shown, centred, filled,
+// sorted and preselected.
+void BM_LoadPicker(benchmark::State &state, Listing listing)
 {
     PickerOwner owner;
     owner.fontName.setText(middleFamily());
     int count = 0;
     for (auto _ : state) {
-        state.PauseTiming();
-        if (!forgetListedFonts()) {
-            state.SkipWithError("no font file to reset the font database with");
+        if (!prepareListing(state, listing))
             break;
-        }
-        state.ResumeTiming();
         auto picker = std::make_unique<SetFont>(owner.mainWindow, owner.fontName);
         picker->show();
         picker->hide();
@@ -162,58 +144,41 @@ void BM_LoadPickerFreshDatabase(benchmark::State &state)
     }
     state.counters["families"] = count;
 }
-BENCHMARK(BM_LoadPickerFreshDatabase)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_LoadPicker, fresh, Listing::Fresh)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_LoadPicker, cached, Listing::Cached)->Unit(benchmark::kMicrosecond);
 
 // Just what loading adds to the listing: fill, sort and preselect, on a
-// picker that exists, with the database listing afresh as above.
-void BM_FillAndSelectFreshDatabase(benchmark::State &state)
+// picker that exists.
+void BM_FillAndSelect(benchmark::State &state, Listing listing)
 {
     PickerOwner owner;
     owner.fontName.setText(middleFamily());
     SetFont picker(owner.mainWindow, owner.fontName);
     for (auto _ : state) {
-        state.PauseTiming();
-        if (!forgetListedFonts()) {
-            state.SkipWithError("no font file to reset the font database with");
+        if (!prepareListing(state, listing))
             break;
-        }
-        state.ResumeTiming();
         picker.FillFontList();
         picker.SelectBoxFont();
     }
     state.counters["families"] = picker.findChild<QListWidget *>()->count();
 }
-BENCHMARK(BM_FillAndSelectFreshDatabase)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_FillAndSelect, fresh, Listing::Fresh)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_FillAndSelect, cached, Listing::Cached)->Unit(benchmark::kMicrosecond);
 
-void BM_FontDatabaseFamiliesFresh(benchmark::State &state)
+void BM_FontDatabaseFamilies(benchmark::State &state, Listing listing)
 {
     qsizetype count = 0;
     for (auto _ : state) {
-        state.PauseTiming();
-        if (!forgetListedFonts()) {
-            state.SkipWithError("no font file to reset the font database with");
+        if (!prepareListing(state, listing))
             break;
-        }
-        state.ResumeTiming();
         const QStringList families = QFontDatabase::families();
         count = families.size();
         benchmark::DoNotOptimize(families.constData());
     }
     state.counters["families"] = double(count);
 }
-BENCHMARK(BM_FontDatabaseFamiliesFresh)->Unit(benchmark::kMicrosecond);
-
-void BM_FontDatabaseFamilies(benchmark::State &state)
-{
-    qsizetype count = 0;
-    for (auto _ : state) {
-        const QStringList families = QFontDatabase::families();
-        count = families.size();
-        benchmark::DoNotOptimize(families.constData());
-    }
-    state.counters["families"] = double(count);
-}
-BENCHMARK(BM_FontDatabaseFamilies)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_FontDatabaseFamilies, fresh, Listing::Fresh)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_FontDatabaseFamilies, cached, Listing::Cached)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 
@@ -226,8 +191,8 @@ int main(int argc, char **argv)
     QFontDatabase::families();
 
     return RunWithRatios(argc, argv,
-                         {{"BM_FillAndSelectFreshDatabase", "BM_FontDatabaseFamiliesFresh"},
-                          {"BM_LoadPickerFreshDatabase", "BM_FontDatabaseFamiliesFresh"},
-                          {"BM_LoadPicker", "BM_FontDatabaseFamilies"},
-                          {"BM_FillFontList", "BM_FontDatabaseFamilies"}});
+                         {{"BM_FillAndSelect/fresh", "BM_FontDatabaseFamilies/fresh"},
+                          {"BM_LoadPicker/fresh", "BM_FontDatabaseFamilies/fresh"},
+                          {"BM_FillAndSelect/cached", "BM_FontDatabaseFamilies/cached"},
+                          {"BM_LoadPicker/cached", "BM_FontDatabaseFamilies/cached"}});
 }
