@@ -18,7 +18,7 @@ namespace {
 
 using Options = std::vector<std::optional<QString>>;
 
-const QString kRecord1 = QStringLiteral("belongs to another program");
+const QString &kRecord1 = kOtherProgramsRecord;
 const QString kRecord5 = QStringLiteral("record 5");
 
 // A store whose calls are quick to give up on a lock, with its messages kept.

@@ -1,5 +1,8 @@
 #include "storefixture.h"
 
+#include "settings/printsettings.h"
+#include "settings/settingsstore.h"
+
 #include <QFile>
 
 #include <sqlite3.h>
@@ -101,6 +104,13 @@ void StoreFile::exec(const QString &sql) const
     sqlite3 *db = openExisting(m_path);
     execOn(db, sql);
     sqlite3_close(db);
+}
+
+PrintSettings StoredSettings(const StoreFile &file)
+{
+    PrintSettings settings;
+    SettingsStore(file.path()).LoadPrintFont(settings, QLocale::c());
+    return settings;
 }
 
 OtherProgram::OtherProgram(const QString &path) : m_db(openExisting(path)) {}

@@ -9,6 +9,10 @@
 #include <vector>
 
 struct sqlite3;
+struct PrintSettings;
+
+// What record 1 holds in the test stores: another program's record.
+inline const QString kOtherProgramsRecord = QStringLiteral("belongs to another program");
 
 // One column value as SQLite holds it: its type and its bytes.
 struct StoredValue {
@@ -42,6 +46,9 @@ private:
     QTemporaryDir m_dir;
     QString m_path;
 };
+
+// The settings as the store loads them from a test store, in the C locale.
+PrintSettings StoredSettings(const StoreFile &file);
 
 // A second connection to the same file, as another program would hold it.
 class OtherProgram {

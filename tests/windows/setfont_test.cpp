@@ -25,7 +25,7 @@
 
 namespace {
 
-const QString kRecord1 = QStringLiteral("belongs to another program");
+const QString &kRecord1 = kOtherProgramsRecord;
 
 // Letter case, an accent and numbers, in an order no plain comparison keeps.
 const QStringList kFamilies = {"zeta", "Alpha", "beta", "Font 10", "Font 9", "Éclair"};
@@ -151,13 +151,6 @@ QStringList installedFamilies()
         families << family.remove(foundry);
     families.removeDuplicates();
     return families;
-}
-
-PrintSettings storedSettings(const StoreFile &file)
-{
-    PrintSettings s;
-    SettingsStore(file.path()).LoadPrintFont(s, QLocale::c());
-    return s;
 }
 
 // The real main window on a real store, and the picker it opens.
@@ -532,7 +525,7 @@ private slots:
 
         QCOMPARE(ends.count(), saves ? 0 : 1);
         if (saves)
-            QCOMPARE(storedSettings(s.file).FontName, entries[1]);
+            QCOMPARE(StoredSettings(s.file).FontName, entries[1]);
         else
             QVERIFY(s.file.rows() == before);
         QVERIFY(boxes.texts.isEmpty());

@@ -24,7 +24,7 @@
 namespace {
 
 using Options = std::vector<std::optional<QString>>;
-const QString kRecord1 = QStringLiteral("belongs to another program");
+const QString &kRecord1 = kOtherProgramsRecord;
 
 // A stored layout that differs from the defaults everywhere it can.
 PrintSettings storedLayout()
@@ -76,13 +76,6 @@ struct Session {
     PrintSettings settings;
     std::unique_ptr<Varnel> window;
 };
-
-PrintSettings storedSettings(const StoreFile &file)
-{
-    PrintSettings s;
-    SettingsStore(file.path()).LoadPrintFont(s, QLocale::c());
-    return s;
-}
 
 // The default columns after the time and the date, from column 18 on.
 const QString kDefaultColumns = QStringLiteral(" Peripheric Descripti Partition   PC->event  NNN Operat XXXX   ");
@@ -167,7 +160,7 @@ private slots:
         // Save keeps the stored time choice and writes the grayed partition as on.
         MessageBoxes boxes;
         s.clickSave();
-        const PrintSettings saved = storedSettings(s.file);
+        const PrintSettings saved = StoredSettings(s.file);
         QCOMPARE(saved.TimeChoice, qint16(7));
         QCOMPARE(saved.SeparatorOn, kClear);
         QCOMPARE(saved.FieldOn[Partition], kChecked);
@@ -339,7 +332,7 @@ private slots:
         if (message)
             QCOMPARE(boxes.captions, QStringList{"Events Print Setting"});
 
-        const PrintSettings saved = storedSettings(s.file);
+        const PrintSettings saved = StoredSettings(s.file);
         QCOMPARE(saved.FontName, fontName);
         QCOMPARE(saved.FontSize, QString::number(fontSize.toInt()));
         QCOMPARE(*s.file.options().at(2), fontSize); // written exactly as held
@@ -386,7 +379,7 @@ private slots:
         // An access key presses its button as a click would, after the
         // button has shown itself pressed for a moment.
         QTest::keyClick(separator, Qt::Key_S, Qt::AltModifier);
-        QTRY_COMPARE(storedSettings(s.file).TimeChoice, qint16(3));
+        QTRY_COMPARE(StoredSettings(s.file).TimeChoice, qint16(3));
         QCOMPARE(ends.count(), 0);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Q, Qt::AltModifier);
         QTRY_COMPARE(ends.count(), 1);
