@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The varnel developers
+// SPDX-License-Identifier: MIT
+
 // The floors for start-up: an empty Qt window, built like the utility and of
 // its size, and with --label the same window showing one line of text, which
 // makes Qt read the installed fonts before the window maps.

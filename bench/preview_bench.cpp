@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The varnel developers
+// SPDX-License-Identifier: MIT
+
 // One preview as the window makes it on every keystroke: the fresh
 // installation's choices, and the same with the system formats and the event
 // on its own row, which take the slower paths.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The varnel developers
+// SPDX-License-Identifier: MIT
+
 #pragma once
 
 // Prints Google Benchmark's usual table, then how many times its floor each

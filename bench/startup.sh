@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The varnel developers
+# SPDX-License-Identifier: MIT
 # Time from process start to the window shown, for the utility, for an empty
 # Qt window and for that window with one label, under Xvfb: the programs are
 # started in turns, xev

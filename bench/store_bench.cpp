@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The varnel developers
+// SPDX-License-Identifier: MIT
+
 // What a save costs beyond the database's own work: RegPrintFont against the
 // floor of the same three UPDATE statements, each committing on its own, on
 // the same kind of file. The ratio is printed after the runs.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The varnel developers
+// SPDX-License-Identifier: MIT
+
 // The windows' own work, offscreen: one spin step of a column width (handler,
 // preview rebuild, label update), and loading the font picker with every
 // installed family against the font database listing the same families,

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The varnel developers
+// SPDX-License-Identifier: MIT
+
 // Arbitrary stored texts through the options-text decoder and the number
 // reader: nothing may crash, and what the code writes must read back the same.
 

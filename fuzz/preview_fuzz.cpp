@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The varnel developers
+// SPDX-License-Identifier: MIT
+
 // Arbitrary controls, clock readings and regional formats through the
 // preview: nothing may crash, both lines must be exactly 80 characters, and
 // separators read from a format are one character.

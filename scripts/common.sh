@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The varnel developers
+# SPDX-License-Identifier: MIT
 # Shared by scripts/run and scripts/test: the Debian packages the project
 # needs and the one way it configures a build.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The varnel developers
+// SPDX-License-Identifier: MIT
+
 #include "limitedlineedit.h"
 
 #include <algorithm>
