@@ -6,8 +6,7 @@
 #include "numbers.h"
 #include "optionstext.h"
 #include "printsettings.h"
-
-#include <QFileInfo>
+#include "sqliterecordset.h"
 
 QString NormaliseFontSize(QStringView text, const QLocale &locale)
 {
@@ -15,36 +14,37 @@ QString NormaliseFontSize(QStringView text, const QLocale &locale)
 }
 
 SettingsStore::SettingsStore(QString fileName, int busyTimeoutMs)
-    : m_records(std::move(fileName), busyTimeoutMs)
+    : m_records(std::make_unique<SqliteRecordSet>(std::move(fileName), busyTimeoutMs))
 {
 }
 
+SettingsStore::SettingsStore(std::unique_ptr<RecordSet> records) : m_records(std::move(records)) {}
+
 QString SettingsStore::problem() const
 {
-    return QFileInfo(m_records.fileName()).absoluteFilePath() + QStringLiteral(": ")
-        + m_records.lastError();
+    return m_records->location() + QStringLiteral(": ") + m_records->lastError();
 }
 
 QString SettingsStore::LoadPrintFont(PrintSettings &settings, const QLocale &locale)
 {
     ResetToDefaults(settings);
-    if (!m_records.Refresh())
+    if (!m_records->Refresh())
         return problem();
     struct EndReading {
         RecordSet &records;
         ~EndReading() { records.EndRead(); }
-    } endReading{m_records};
-    if (*m_records.Eof() && *m_records.Bof())
+    } endReading{*m_records};
+    if (*m_records->Eof() && *m_records->Bof())
         return {};
-    m_records.MoveFirst();
+    m_records->MoveFirst();
 
     // Reads the next record; false when there is none, it is null or it fails.
     std::optional<QString> value;
     bool readFailed = false;
     const auto next = [&] {
-        if (!m_records.MoveNext() || *m_records.Eof())
+        if (!m_records->MoveNext() || *m_records->Eof())
             return false;
-        if (!m_records.Value(value)) {
+        if (!m_records->Value(value)) {
             readFailed = true;
             return false;
         }
@@ -80,30 +80,30 @@ bool SettingsStore::RegPrintFont(const PrintSettings &settings, bool gatheringFa
         return *test;
     };
     const auto write = [&](const QString &value) {
-        if (!holds(m_records.Eof()))
-            step(m_records.Edit());
+        if (!holds(m_records->Eof()))
+            step(m_records->Edit());
         else
-            step(m_records.AddNew());
-        step(m_records.SetValue(value));
-        step(m_records.Update());
+            step(m_records->AddNew());
+        step(m_records->SetValue(value));
+        step(m_records->Update());
     };
 
-    step(m_records.Refresh());
-    const bool empty = holds(m_records.Eof()) && holds(m_records.Bof());
+    step(m_records->Refresh(RecordSet::Purpose::Writing));
+    const bool empty = holds(m_records->Eof()) && holds(m_records->Bof());
     if (!empty) {
-        step(m_records.MoveFirst()); // record 1 stays as it is
-        if (!holds(m_records.Eof()))
-            step(m_records.MoveNext());
+        step(m_records->MoveFirst()); // record 1 stays as it is
+        if (!holds(m_records->Eof()))
+            step(m_records->MoveNext());
         write(settings.FontName);
-        if (!holds(m_records.Eof()))
-            step(m_records.MoveNext());
+        if (!holds(m_records->Eof()))
+            step(m_records->MoveNext());
         write(settings.FontSize);
-        if (!holds(m_records.Eof()))
-            step(m_records.MoveNext());
+        if (!holds(m_records->Eof()))
+            step(m_records->MoveNext());
         write(EncodeOptionsText(settings));
     }
 
-    m_records.EndRead();
+    m_records->EndRead();
     if (failed && m_showMessage)
         m_showMessage(kSaveFailedMessage);
     return !failed;

@@ -9,6 +9,7 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
 
 struct PrintSettings;
 
@@ -28,12 +29,17 @@ class SettingsStore {
 public:
     using MessageSink = std::function<void(const QString &message)>;
 
+    // The SQLite file of that name, whose locked steps wait at most the
+    // busy timeout.
     explicit SettingsStore(QString fileName = QStringLiteral("cfg.mdb"), int busyTimeoutMs = 1000);
+    // Whatever engine the record set reaches.
+    explicit SettingsStore(std::unique_ptr<RecordSet> records);
 
     // Gives the settings their defaults, then whatever the store holds. A
     // missing record or a null value ends reading; what was not reached keeps
     // its default. Returns an empty text when the store could be read, or
-    // else the full path of the file and what is wrong with it.
+    // else where the store is (the file's full path, or the server and
+    // database) and what is wrong with it.
     QString LoadPrintFont(PrintSettings &settings, const QLocale &locale = QLocale::system());
 
     // Writes records 2, 3 and 4, changing those that exist and appending those
@@ -47,6 +53,6 @@ public:
 private:
     QString problem() const;
 
-    RecordSet m_records;
+    std::unique_ptr<RecordSet> m_records;
     MessageSink m_showMessage;
 };

@@ -3,7 +3,7 @@
 
 #include "settings/optionstext.h"
 #include "settings/printsettings.h"
-#include "settings/recordset.h"
+#include "settings/sqliterecordset.h"
 #include "settings/settingsstore.h"
 #include "storefixture.h"
 #include "printers.h"
@@ -319,7 +319,7 @@ TEST(StoreFaultTest, ARecordDeletedAfterRefreshFailsItsUpdate)
 TEST(StoreFaultTest, ARecordSetUpdateThatChangesNoRowFails)
 {
     StoreFile file({kRecord1, "Arial", "10"});
-    RecordSet records(file.path(), 100);
+    SqliteRecordSet records(file.path(), 100);
     ASSERT_TRUE(records.Refresh());
     ASSERT_TRUE(records.MoveNext());
     ASSERT_TRUE(records.Edit());

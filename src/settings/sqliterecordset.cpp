@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The varnel developers
 // SPDX-License-Identifier: MIT
 
-#include "recordset.h"
+#include "sqliterecordset.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -68,28 +68,33 @@ QString describe(const QString &fileName, int code, const char *engineMessage)
 
 } // namespace
 
-RecordSet::RecordSet(QString fileName, int busyTimeoutMs)
+SqliteRecordSet::SqliteRecordSet(QString fileName, int busyTimeoutMs)
     : m_fileName(std::move(fileName)), m_busyTimeoutMs(busyTimeoutMs)
 {
 }
 
-RecordSet::~RecordSet()
+SqliteRecordSet::~SqliteRecordSet()
 {
     EndRead();
 }
 
-bool RecordSet::fail(const QString &reason)
+QString SqliteRecordSet::location() const
+{
+    return QFileInfo(m_fileName).absoluteFilePath();
+}
+
+bool SqliteRecordSet::fail(const QString &reason)
 {
     m_lastError = reason;
     return false;
 }
 
-bool RecordSet::failFromDatabase(int code)
+bool SqliteRecordSet::failFromDatabase(int code)
 {
     return fail(describe(m_fileName, code, m_db ? sqlite3_errmsg(m_db.get()) : sqlite3_errstr(code)));
 }
 
-bool RecordSet::open()
+bool SqliteRecordSet::open()
 {
     if (m_db)
         return true;
@@ -107,7 +112,7 @@ bool RecordSet::open()
     return true;
 }
 
-bool RecordSet::prepare(SqliteStatement &statement, const char *sql)
+bool SqliteRecordSet::prepare(SqliteStatement &statement, const char *sql)
 {
     if (statement)
         return true;
@@ -119,7 +124,7 @@ bool RecordSet::prepare(SqliteStatement &statement, const char *sql)
     return true;
 }
 
-bool RecordSet::Refresh()
+bool SqliteRecordSet::Refresh(Purpose)
 {
     EndRead();
     m_valid = false;
@@ -161,13 +166,13 @@ bool RecordSet::Refresh()
     return true;
 }
 
-int RecordSet::runOnce(sqlite3_stmt *statement)
+int SqliteRecordSet::runOnce(sqlite3_stmt *statement)
 {
     StatementUse use(statement);
     return sqlite3_step(statement);
 }
 
-void RecordSet::EndRead()
+void SqliteRecordSet::EndRead()
 {
     if (!m_reading)
         return;
@@ -178,14 +183,14 @@ void RecordSet::EndRead()
         runOnce(m_rollback.get());
 }
 
-std::optional<bool> RecordSet::Eof() const
+std::optional<bool> SqliteRecordSet::Eof() const
 {
     if (!m_valid)
         return std::nullopt;
     return m_position >= m_rowids.size();
 }
 
-std::optional<bool> RecordSet::Bof() const
+std::optional<bool> SqliteRecordSet::Bof() const
 {
     if (!m_valid)
         return std::nullopt;
@@ -194,12 +199,12 @@ std::optional<bool> RecordSet::Bof() const
     return m_rowids.empty();
 }
 
-bool RecordSet::hasCurrentRecord() const
+bool SqliteRecordSet::hasCurrentRecord() const
 {
     return m_valid && m_position < m_rowids.size();
 }
 
-bool RecordSet::MoveFirst()
+bool SqliteRecordSet::MoveFirst()
 {
     if (!m_valid)
         return fail(QStringLiteral("the record set is not available"));
@@ -210,7 +215,7 @@ bool RecordSet::MoveFirst()
     return true;
 }
 
-bool RecordSet::MoveNext()
+bool SqliteRecordSet::MoveNext()
 {
     if (!hasCurrentRecord())
         return fail(QStringLiteral("there is no current record"));
@@ -219,7 +224,7 @@ bool RecordSet::MoveNext()
     return true;
 }
 
-bool RecordSet::AddNew()
+bool SqliteRecordSet::AddNew()
 {
     if (!m_valid)
         return fail(QStringLiteral("the record set is not available"));
@@ -228,7 +233,7 @@ bool RecordSet::AddNew()
     return true;
 }
 
-bool RecordSet::Edit()
+bool SqliteRecordSet::Edit()
 {
     if (!hasCurrentRecord())
         return fail(QStringLiteral("there is no current record"));
@@ -237,7 +242,7 @@ bool RecordSet::Edit()
     return true;
 }
 
-bool RecordSet::SetValue(const QString &value)
+bool SqliteRecordSet::SetValue(const QString &value)
 {
     if (m_pending == Pending::None)
         return fail(QStringLiteral("no record is being added or changed"));
@@ -245,7 +250,7 @@ bool RecordSet::SetValue(const QString &value)
     return true;
 }
 
-bool RecordSet::Update()
+bool SqliteRecordSet::Update()
 {
     const Pending pending = m_pending;
     m_pending = Pending::None;
@@ -292,7 +297,7 @@ bool RecordSet::Update()
     return true;
 }
 
-bool RecordSet::Value(std::optional<QString> &value)
+bool SqliteRecordSet::Value(std::optional<QString> &value)
 {
     if (!hasCurrentRecord())
         return fail(QStringLiteral("there is no current record"));

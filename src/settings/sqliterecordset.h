@@ -1,0 +1,77 @@
+// SPDX-FileCopyrightText: 2026 The varnel developers
+// SPDX-License-Identifier: MIT
+
+#pragma once
+
+#include "recordset.h"
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+struct SqliteCloser {
+    void operator()(sqlite3 *db) const;
+};
+struct StatementFinalizer {
+    void operator()(sqlite3_stmt *statement) const;
+};
+using SqliteDatabase = std::unique_ptr<sqlite3, SqliteCloser>;
+using SqliteStatement = std::unique_ptr<sqlite3_stmt, StatementFinalizer>;
+
+// The record set over an SQLite file, records in rowid order. The file is
+// opened at the first Refresh, read-write and shared, never created, and
+// stays open for the life of the object.
+class SqliteRecordSet final : public RecordSet {
+public:
+    SqliteRecordSet(QString fileName, int busyTimeoutMs);
+    ~SqliteRecordSet() override;
+
+    bool Refresh(Purpose purpose = Purpose::Reading) override;
+    std::optional<bool> Eof() const override;
+    std::optional<bool> Bof() const override;
+    bool MoveFirst() override;
+    bool MoveNext() override;
+    bool AddNew() override;
+    bool Edit() override;
+    bool Update() override;
+    bool Value(std::optional<QString> &value) override;
+    bool SetValue(const QString &value) override;
+    void EndRead() override;
+
+    QString lastError() const override { return m_lastError; }
+    // The file's full path.
+    QString location() const override;
+    QString fileName() const { return m_fileName; }
+
+private:
+    enum class Pending { None, Adding, Editing };
+
+    bool open();
+    bool prepare(SqliteStatement &statement, const char *sql);
+    bool fail(const QString &reason);
+    bool failFromDatabase(int code);
+    bool hasCurrentRecord() const;
+    int runOnce(sqlite3_stmt *statement);
+
+    QString m_fileName;
+    int m_busyTimeoutMs;
+    SqliteDatabase m_db; // declared before its statements, so it closes after them
+    SqliteStatement m_selectRowids;
+    SqliteStatement m_selectValue;
+    SqliteStatement m_update;
+    SqliteStatement m_insert;
+    SqliteStatement m_begin;
+    SqliteStatement m_commit;
+    SqliteStatement m_rollback;
+    bool m_reading = false; // inside the transaction that Refresh began
+
+    bool m_valid = false; // the last Refresh built the record set
+    std::vector<qint64> m_rowids;
+    std::size_t m_position = 0; // m_rowids.size() or more is past the end
+    Pending m_pending = Pending::None;
+    std::optional<QString> m_pendingValue;
+    QString m_lastError;
+};
