@@ -11,12 +11,12 @@ BUILD_PACKAGES=(
     fonts-liberation fontconfig
 )
 # Testing: the sanitizer and fuzzing runtimes, a virtual display, and the
-# validators and packaging tools of the install check.
+# validators, packaging tools and package checker of the install check.
 TEST_PACKAGES=(
     clang libclang-rt-14-dev
     xvfb xauth x11-utils
     desktop-file-utils appstream
-    dpkg-dev file
+    dpkg-dev file lintian man-db groff-base
 )
 
 as_root() {
