@@ -19,6 +19,7 @@
 #include <QCloseEvent>
 #include <QDateTime>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QPixmap>
 #include <QLabel>
 #include <QMessageBox>
@@ -236,7 +237,8 @@ void Varnel::createFontFrame()
     auto *frame = place(new QGroupBox(QStringLiteral("Font"), this), QStringLiteral("Frame2"), m_dpi);
     m_fontName = place(new LimitedLineEdit(32767, frame), QStringLiteral("PrintFontName"), m_dpi);
     m_fontName->setAccessibleName(QStringLiteral("Printer font name"));
-    m_fontName->setAccessibleDescription(QStringLiteral("Click to choose from the installed fonts"));
+    m_fontName->setAccessibleDescription(
+        QStringLiteral("Click, or press Alt+Down or F4, to choose from the installed fonts"));
     m_fontName->setTextFromCode(QStringLiteral("Text1"));
     m_fontName->installEventFilter(this);
     m_fontSize = place(new LimitedLineEdit(2, frame), QStringLiteral("PrintFontSize"), m_dpi);
@@ -258,6 +260,11 @@ void Varnel::createColumnFrames()
         // focus on and takes no typing, dropping or pasting.
         m_width[i] = place(new LimitedLineEdit(32767, frame), indexed("NumCaratteri", i), m_dpi,
                            "NumCaratteri");
+        // Tab passes over the box. Were it a tab stop, Tab would land in it
+        // only for the focus to bounce back to the separator box, and the
+        // keyboard could never get past that box; a click still gives it the
+        // focus, which it hands on as before.
+        m_width[i]->setFocusPolicy(Qt::ClickFocus);
         m_width[i]->setAccessibleName(QStringLiteral("%1 width in characters").arg(kColumnCaptions[i]));
         m_width[i]->setTextFromCode(QStringLiteral("Text1"));
         m_width[i]->setAcceptDrops(false);
@@ -493,6 +500,17 @@ bool Varnel::eventFilter(QObject *watched, QEvent *event)
         && std::find(m_width.begin(), m_width.end(), watched) != m_width.end()) {
         m_separator->setFocus(Qt::OtherFocusReason);
         return false;
+    }
+    if (watched == m_fontName && event->type() == QEvent::KeyPress) {
+        // The keys that open a combo box's list open the picker, so that it
+        // can be reached without a mouse.
+        const auto *key = static_cast<QKeyEvent *>(event);
+        const Qt::KeyboardModifiers modifiers = key->modifiers() & ~Qt::KeypadModifier;
+        if ((key->key() == Qt::Key_F4 && modifiers == Qt::NoModifier)
+            || (key->key() == Qt::Key_Down && modifiers == Qt::AltModifier)) {
+            openFontPicker();
+            return true;
+        }
     }
     if (watched == m_fontName && event->type() == QEvent::MouseButtonRelease) {
         const auto *mouse = static_cast<QMouseEvent *>(event);

@@ -9,6 +9,7 @@
 #include "settings/settingsstore.h"
 #include "storefixture.h"
 #include "windows/checkstate.h"
+#include "windows/setfont.h"
 #include "windows/twips.h"
 #include "windows/varnel.h"
 
@@ -17,6 +18,8 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
 #include <QSignalSpy>
@@ -73,6 +76,11 @@ struct Session {
     QString line2() const { return control<QLabel>("Riga2")->text(); }
     bool line2Shown() const { return control<QLabel>("Riga2")->isVisibleTo(window.get()); }
     void clickSave() { QTest::mouseClick(control("Registra"), Qt::LeftButton); }
+    void activate()
+    {
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    }
 
     StoreFile file;
     SettingsStore store;
@@ -80,10 +88,40 @@ struct Session {
     std::unique_ptr<Varnel> window;
 };
 
+// Presses Tab (or Shift+Tab) until the focus is back where it started, and
+// names where each press left it; a focus that does not move ends the walk.
+QStringList walkRound(Qt::Key key)
+{
+    QWidget *const first = QApplication::focusWidget();
+    const Qt::KeyboardModifiers modifiers = key == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier;
+    QStringList reached;
+    for (int press = 0; press < 100; ++press) {
+        QWidget *from = QApplication::focusWidget();
+        QTest::keyClick(from, key, modifiers);
+        QWidget *to = QApplication::focusWidget();
+        reached << (to ? to->objectName() : QStringLiteral("<no focus>"));
+        if (!to || to == first || to == from)
+            break;
+    }
+    return reached;
+}
+
+// The stops of a walk, an option button standing for its group.
+QStringList stops(QStringList names)
+{
+    for (QString &name : names) {
+        if (name.startsWith(QLatin1String("OpzioneOra(")) || name.startsWith(QLatin1String("OpzioneData(")))
+            name.truncate(name.indexOf(u'('));
+    }
+    return names;
+}
+
 // The default columns after the time and the date, from column 18 on.
 const QString kDefaultColumns = QStringLiteral(" Peripheric Descripti Partition   PC->event  NNN Operat XXXX   ");
 
 } // namespace
+
+Q_DECLARE_METATYPE(PrintSettings)
 
 class VarnelTest : public QObject {
     Q_OBJECT
@@ -220,18 +258,22 @@ private slots:
     void widthBoxesHandTheFocusToTheSeparator()
     {
         Session s({});
-        s.window->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(s.window.get()));
+        s.activate();
         QLineEdit *separator = s.box("CarattereSeparatore");
 
         QTest::mouseClick(s.box("NumCaratteri(2)"), Qt::LeftButton);
         QCOMPARE(QApplication::focusWidget(), separator);
 
-        QTest::keyClick(separator, Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget(), separator);
-        QTest::keyClick(separator, Qt::Key_Tab);
+        // Any other way into a width box ends there too.
+        s.check("SiCampo(3)")->setFocus();
+        s.box("NumCaratteri(3)")->setFocus(Qt::OtherFocusReason);
         QCOMPARE(QApplication::focusWidget(), separator);
 
+        // The keyboard passes over the width boxes, both ways.
+        QTest::keyClick(separator, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), s.control("SiCampo(0)"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+        QCOMPARE(QApplication::focusWidget(), separator);
         QTest::keyClick(separator, Qt::Key_Backtab, Qt::ShiftModifier);
         QCOMPARE(QApplication::focusWidget(), s.control("SiCarattere"));
 
@@ -243,6 +285,110 @@ private slots:
         QTest::mouseClick(s.check("SiCarattere"), Qt::LeftButton);
         QCOMPARE(s.line1().mid(8, 1), QString("#"));
         QCOMPARE(s.box("NumCaratteri(2)")->text(), QString("14"));
+    }
+
+    void tabVisitsEveryControlButTheWidthBoxes_data()
+    {
+        QTest::addColumn<PrintSettings>("layout");
+        QTest::addColumn<QString>("first");
+
+        PrintSettings noChoice = storedLayout();
+        noChoice.TimeChoice = 7;
+        noChoice.DateChoice = 9;
+        QTest::newRow("defaults") << PrintSettings{} << "OpzioneOra(0)";
+        QTest::newRow("stored layout") << storedLayout() << "OpzioneOra(1)";
+        QTest::newRow("no option button set") << noChoice << "OpzioneOra(0)";
+    }
+
+    // From the first control round the window and back to it, with Tab and
+    // then with Shift+Tab.
+    void tabVisitsEveryControlButTheWidthBoxes()
+    {
+        QFETCH(PrintSettings, layout);
+        QFETCH(QString, first);
+        Session s(recordsWith(layout));
+        s.activate();
+
+        // The window's tab order, less the width boxes that follow
+        // CarattereSeparatore, SiCampo(1), Termina and SpinButton1(2). Each
+        // group of option buttons is one stop, at whichever member Qt's
+        // exclusive buttons make it.
+        const QStringList order = {"OpzioneOra", "OpzioneData", "SiCarattere", "CarattereSeparatore",
+                                   "SiCampo(0)", "SpinButton1(0)", "SiCampo(1)", "SpinButton1(1)",
+                                   "Termina", "SiCampo(2)", "SpinButton1(2)", "SiCampo(3)",
+                                   "SpinButton1(3)", "Registra", "PrintFontSize", "PrintFontName",
+                                   "SiCampo(4)"};
+        const QWidget *start = QApplication::focusWidget();
+        QVERIFY(start);
+        QCOMPARE(start->objectName(), first);
+
+        const QStringList forward = walkRound(Qt::Key_Tab);
+        QCOMPARE(stops(forward), order.mid(1) + order.first(1));
+        const QStringList backward = walkRound(Qt::Key_Backtab);
+        QCOMPARE(stops(backward), QStringList(order.rbegin(), order.rend()));
+
+        // Every control that Tab may reach was reached.
+        QStringList reachable;
+        for (QWidget *widget : s.window->findChildren<QWidget *>()) {
+            if ((widget->focusPolicy() & Qt::TabFocus) && widget->isVisibleTo(s.window.get())
+                && widget->isEnabled())
+                reachable << widget->objectName();
+        }
+        reachable.sort();
+        QStringList visited = forward;
+        visited.sort();
+        QCOMPARE(reachable, visited);
+    }
+
+    void keysOpenTheFontPickerWithTheFocusInItsList_data()
+    {
+        QTest::addColumn<Qt::Key>("key");
+        QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+        QTest::addColumn<bool>("opens");
+
+        QTest::newRow("Alt+Down") << Qt::Key_Down << Qt::KeyboardModifiers(Qt::AltModifier) << true;
+        QTest::newRow("F4") << Qt::Key_F4 << Qt::KeyboardModifiers() << true;
+        QTest::newRow("Down") << Qt::Key_Down << Qt::KeyboardModifiers() << false;
+        QTest::newRow("Alt+F4") << Qt::Key_F4 << Qt::KeyboardModifiers(Qt::AltModifier) << false;
+        QTest::newRow("Alt+Up") << Qt::Key_Up << Qt::KeyboardModifiers(Qt::AltModifier) << false;
+    }
+
+    void keysOpenTheFontPickerWithTheFocusInItsList()
+    {
+        QFETCH(Qt::Key, key);
+        QFETCH(Qt::KeyboardModifiers, modifiers);
+        QFETCH(bool, opens);
+        Session s(recordsWith(storedLayout()));
+        s.activate();
+        QLineEdit *name = s.box("PrintFontName");
+        name->setFocus();
+
+        QTest::keyClick(name, key, modifiers);
+        QCOMPARE(name->text(), QString("Arial"));
+        if (!opens) {
+            QVERIFY(!s.window->fontPicker());
+            return;
+        }
+        SetFont *picker = s.window->fontPicker();
+        QVERIFY(picker);
+        QVERIFY(picker->isVisible());
+        auto *list = picker->findChild<QListWidget *>("ListaFonts");
+        QTRY_COMPARE(QApplication::focusWidget(), list);
+
+        // Closed from the keyboard, with the focus on Close, and opened again:
+        // the focus is back in the list.
+        QTest::keyClick(list, Qt::Key_Tab);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        auto *close = picker->findChild<QPushButton *>("CloseButton");
+        QCOMPARE(QApplication::focusWidget(), close);
+        QTest::keyClick(close, Qt::Key_Space);
+        QVERIFY(!picker->isVisible());
+        s.activate();
+        name->setFocus();
+        QTest::keyClick(name, key, modifiers);
+        QVERIFY(picker->isVisible());
+        QTRY_COMPARE(QApplication::focusWidget(), list);
+        QCOMPARE(name->text(), QString("Arial"));
     }
 
     void theSecondRowBoxShowsAndHidesTheSecondRow()
