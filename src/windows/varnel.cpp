@@ -257,9 +257,14 @@ void Varnel::createColumnFrames()
         m_fieldOn[i]->setState(kChecked);
 
         // A width changes only through its spin button: the box hands the
-        // focus on and takes no typing, dropping or pasting.
+        // focus on and takes no text from any input. Read-only, because on
+        // X11 a middle click pastes the primary selection even into a box
+        // that has no focus, and only a read-only box refuses it; it refuses
+        // keys and drops too, and looks the same. Input-method text is held
+        // back by the event filter.
         m_width[i] = place(new LimitedLineEdit(32767, frame), indexed("NumCaratteri", i), m_dpi,
                            "NumCaratteri");
+        m_width[i]->setReadOnly(true);
         // Tab passes over the box. Were it a tab stop, Tab would land in it
         // only for the focus to bounce back to the separator box, and the
         // keyboard could never get past that box; a click still gives it the
@@ -496,10 +501,14 @@ void Varnel::closeEvent(QCloseEvent *event)
 
 bool Varnel::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() == QEvent::FocusIn
-        && std::find(m_width.begin(), m_width.end(), watched) != m_width.end()) {
-        m_separator->setFocus(Qt::OtherFocusReason);
-        return false;
+    if (std::find(m_width.begin(), m_width.end(), watched) != m_width.end()) {
+        if (event->type() == QEvent::FocusIn) {
+            m_separator->setFocus(Qt::OtherFocusReason);
+            return false;
+        }
+        // Qt lets input-method text into a read-only box; none may reach a width.
+        if (event->type() == QEvent::InputMethod)
+            return true;
     }
     if (watched == m_fontName && event->type() == QEvent::KeyPress) {
         // The keys that open a combo box's list open the picker, so that it

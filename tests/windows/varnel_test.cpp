@@ -3,6 +3,7 @@
 
 #include "windowtesting.h"
 
+#include "preview/preview.h"
 #include "preview/regionalsettings.h"
 #include "settings/optionstext.h"
 #include "settings/printsettings.h"
@@ -14,11 +15,13 @@
 #include "windows/varnel.h"
 
 #include <QButtonGroup>
+#include <QClipboard>
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMimeData>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
@@ -116,12 +119,87 @@ QStringList stops(QStringList names)
     return names;
 }
 
+// The ways text reaches a box. A drop comes through the window, which hands
+// it to whichever control under the pointer takes drops, as the platform's
+// drop does; the other inputs go to the box itself, even where the box never
+// holds the focus that keys and input methods would need.
+enum class Input { Paste, Type, Drop, InputMethod, MiddleClick };
+
+void give(QLineEdit *box, Input input, const QString &text)
+{
+    switch (input) {
+    case Input::Paste:
+        QGuiApplication::clipboard()->setText(text);
+        QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+        break;
+    case Input::Type:
+        // One key that yields the whole text, as a keyboard layout or a
+        // compose sequence yields a character outside the basic plane.
+        QTest::sendKeyEvent(QTest::Click, box, Qt::Key_unknown, text, Qt::NoModifier);
+        break;
+    case Input::Drop: {
+        QWidget *top = box->window();
+        const QPoint at = box->mapTo(top, box->rect().center());
+        QMimeData data;
+        data.setText(text);
+        QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(top->windowHandle(), &enter);
+        if (!enter.isAccepted())
+            break; // no control there takes drops, so there is nothing to drop
+        QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(top->windowHandle(), &drop);
+        break;
+    }
+    case Input::InputMethod: {
+        // An input method commits only to a control that says it takes
+        // input-method text.
+        QInputMethodQueryEvent query(Qt::ImEnabled);
+        QCoreApplication::sendEvent(box, &query);
+        if (!query.value(Qt::ImEnabled).toBool())
+            break;
+        QInputMethodEvent commit;
+        commit.setCommitString(text);
+        QCoreApplication::sendEvent(box, &commit);
+        break;
+    }
+    case Input::MiddleClick:
+        QGuiApplication::clipboard()->setText(text, QClipboard::Selection);
+        QTest::mouseClick(box, Qt::MiddleButton);
+        break;
+    }
+}
+
+// Code points, so that a character outside the basic plane shows as itself
+// in a failure and half of one shows as a lone surrogate.
+QList<uint> codePoints(const QString &text)
+{
+    QList<uint> points;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
+            points << QChar::surrogateToUcs4(text[i], text[i + 1]);
+            ++i;
+        } else {
+            points << text[i].unicode();
+        }
+    }
+    return points;
+}
+
+// The options text from position 4 (the separator) to 13, as stored.
+QList<uint> storedFromSeparator(const StoreFile &file)
+{
+    return codePoints(*file.options().at(3)).mid(3, 10);
+}
+
+const QString kEmoji = QString::fromUtf8("\U0001F600");
+
 // The default columns after the time and the date, from column 18 on.
 const QString kDefaultColumns = QStringLiteral(" Peripheric Descripti Partition   PC->event  NNN Operat XXXX   ");
 
 } // namespace
 
 Q_DECLARE_METATYPE(PrintSettings)
+Q_DECLARE_METATYPE(Input)
 
 class VarnelTest : public QObject {
     Q_OBJECT
@@ -389,6 +467,130 @@ private slots:
         QVERIFY(picker->isVisible());
         QTRY_COMPARE(QApplication::focusWidget(), list);
         QCOMPARE(name->text(), QString("Arial"));
+    }
+
+    void typingLimitsCountCharacters_data()
+    {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("held"); // a null text: the user emptied the box
+        QTest::addColumn<bool>("overAll"); // the held text selected, or the caret after it
+        QTest::addColumn<Input>("input");
+        QTest::addColumn<QString>("given");
+        QTest::addColumn<QString>("after");
+
+        const QString sep = "CarattereSeparatore";
+        const QString none;
+        QTest::newRow("paste ab over an emoji") << sep << kEmoji << true << Input::Paste << "ab" << "a";
+        QTest::newRow("paste ab after an emoji") << sep << kEmoji << false << Input::Paste << "ab" << kEmoji;
+        QTest::newRow("paste ab over a letter") << sep << "x" << true << Input::Paste << "ab" << "a";
+        QTest::newRow("paste ab after a letter") << sep << "x" << false << Input::Paste << "ab" << "x";
+        QTest::newRow("paste ab into the empty box") << sep << none << false << Input::Paste << "ab" << "a";
+        QTest::newRow("drop ab on an emoji") << sep << kEmoji << false << Input::Drop << "ab" << kEmoji;
+        QTest::newRow("drop ab into the empty box") << sep << none << false << Input::Drop << "ab" << "a";
+        QTest::newRow("compose ab over an emoji") << sep << kEmoji << true << Input::InputMethod << "ab" << "a";
+        QTest::newRow("type an emoji into the empty box") << sep << none << false << Input::Type << kEmoji << kEmoji;
+        QTest::newRow("type an emoji over a letter") << sep << "x" << true << Input::Type << kEmoji << kEmoji;
+        QTest::newRow("type an emoji after a letter") << sep << "x" << false << Input::Type << kEmoji << "x";
+        QTest::newRow("type a letter after an emoji") << sep << kEmoji << false << Input::Type << "y" << kEmoji;
+        QTest::newRow("paste an emoji into the empty box") << sep << none << false << Input::Paste << kEmoji << kEmoji;
+        QTest::newRow("paste an emoji over a letter") << sep << "x" << true << Input::Paste << kEmoji << kEmoji;
+        QTest::newRow("paste an emoji and a letter") << sep << none << false << Input::Paste << kEmoji + "a" << kEmoji;
+        QTest::newRow("paste a letter and an emoji") << sep << none << false << Input::Paste << "a" + kEmoji << "a";
+        QTest::newRow("compose an emoji into the empty box") << sep << none << false << Input::InputMethod << kEmoji << kEmoji;
+        QTest::newRow("drop a code-page character into the empty box") << sep << none << false << Input::Drop << QString::fromUtf8("\u20AC") << QString::fromUtf8("\u20AC");
+        QTest::newRow("paste a character outside the code page") << sep << "x" << true << Input::Paste << QString::fromUtf8("\u0416") << QString::fromUtf8("\u0416");
+
+        const QString size = "PrintFontSize";
+        QTest::newRow("size: paste three emoji into the empty box") << size << none << false << Input::Paste << kEmoji + kEmoji + kEmoji << kEmoji + kEmoji;
+        QTest::newRow("size: paste 9, an emoji and 7") << size << none << false << Input::Paste << "9" + kEmoji + "7" << "9" + kEmoji;
+        QTest::newRow("size: type an emoji after 1") << size << "1" << false << Input::Type << kEmoji << "1" + kEmoji;
+        QTest::newRow("size: type an emoji after 12") << size << "12" << false << Input::Type << kEmoji << "12";
+        QTest::newRow("size: paste 345 over 12") << size << "12" << true << Input::Paste << "345" << "34";
+    }
+
+    // The limits hold whichever way the text comes, and Save writes the one
+    // separator character in its place, the later fields after it.
+    void typingLimitsCountCharacters()
+    {
+        QFETCH(QString, box);
+        QFETCH(QString, held);
+        QFETCH(bool, overAll);
+        QFETCH(Input, input);
+        QFETCH(QString, given);
+        QFETCH(QString, after);
+        PrintSettings layout = storedLayout();
+        const bool separatorBox = box == "CarattereSeparatore";
+        if (separatorBox && !held.isNull())
+            layout.Separator = held;
+        Session s(recordsWith(layout, "Arial", !separatorBox && !held.isNull() ? held : "10"));
+        QLineEdit *edit = s.box(box);
+        if (held.isNull()) {
+            edit->setFocus();
+            edit->selectAll();
+            QTest::keyClick(edit, Qt::Key_Delete);
+        }
+        QCOMPARE(edit->text(), held.isNull() ? QString() : held);
+        if (overAll)
+            edit->selectAll();
+        else
+            edit->end(false);
+
+        give(edit, input, given);
+        QCOMPARE(codePoints(edit->text()), codePoints(after));
+        if (!separatorBox)
+            return;
+
+        // One column in the preview, whatever the character.
+        QCOMPARE(CharacterCount(s.line1()), 80);
+        QCOMPARE(FirstCharacters(QStringView(s.line1()).sliced(5), 1).toString(), after);
+
+        MessageBoxes boxes;
+        s.clickSave();
+        // The separator, then the stored layout's flags and widths 30, 11, 14
+        // and 11, and its second-row flag.
+        const QList<uint> columns = {'1', 30, '1', 11, '1', 14, '1', 11, '0'};
+        QCOMPARE(storedFromSeparator(s.file), codePoints(after) + columns);
+        QCOMPARE(StoredSettings(s.file).Separator, after);
+        QVERIFY(boxes.texts.isEmpty());
+    }
+
+    void widthBoxesTakeNoText_data()
+    {
+        QTest::addColumn<Input>("input");
+
+        QTest::newRow("middle click with a primary selection") << Input::MiddleClick;
+        QTest::newRow("paste") << Input::Paste;
+        QTest::newRow("keys") << Input::Type;
+        QTest::newRow("drop") << Input::Drop;
+        QTest::newRow("input method") << Input::InputMethod;
+    }
+
+    void widthBoxesTakeNoText()
+    {
+        QFETCH(Input, input);
+        if (input == Input::MiddleClick && !QGuiApplication::clipboard()->supportsSelection())
+            QSKIP("this platform has no primary selection; the X11 run of this test has one");
+        Session s(recordsWith(storedLayout()));
+        const QString before = *s.file.options().at(3);
+        const QString widths[] = {"30", "11", "14", "11"};
+
+        for (int i = 0; i < 4; ++i) {
+            QLineEdit *width = s.box(QString("NumCaratteri(%1)").arg(i));
+            give(width, input, "7777");
+            QCOMPARE(width->text(), widths[i]);
+            QVERIFY(QApplication::focusWidget() != width);
+        }
+
+        // The spin buttons still step them.
+        clickUpperHalf(s.control("SpinButton1(2)"));
+        QCOMPARE(s.box("NumCaratteri(2)")->text(), QString("15"));
+        clickLowerHalf(s.control("SpinButton1(2)"));
+
+        MessageBoxes boxes;
+        s.clickSave();
+        QCOMPARE(storedFromSeparator(s.file), codePoints(before).mid(3, 10));
+        QCOMPARE(StoredSettings(s.file).FieldWidth, storedLayout().FieldWidth);
+        QVERIFY(boxes.texts.isEmpty());
     }
 
     void theSecondRowBoxShowsAndHidesTheSecondRow()
