@@ -10,11 +10,12 @@ BUILD_PACKAGES=(
     libgtest-dev libbenchmark-dev
     fonts-liberation fontconfig
 )
-# Testing: the sanitizer and fuzzing runtimes, a virtual display, and the
-# validators, packaging tools and package checker of the install check.
+# Testing: the sanitizer and fuzzing runtimes, a virtual display with real
+# clicks and a primary selection, and the validators, packaging tools and
+# package checker of the install check.
 TEST_PACKAGES=(
     clang libclang-rt-14-dev
-    xvfb xauth x11-utils
+    xvfb xauth x11-utils xdotool xclip
     desktop-file-utils appstream
     dpkg-dev file lintian man-db groff-base
 )

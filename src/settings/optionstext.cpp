@@ -24,6 +24,15 @@ void appendCode(QString &text, int code)
     appendCharacter(text, CharacterOfCode(code));
 }
 
+// The separator is one character, whatever it is; should a record ever hold
+// more or none, position 4 still gets exactly one (the first, or a blank), so
+// that every later field stays where readers look for it.
+void appendSeparator(QString &text, const QString &separator)
+{
+    const QList<uint> characters = separator.toUcs4();
+    appendCharacter(text, characters.isEmpty() ? U' ' : char32_t(characters.first()));
+}
+
 qint16 digitValue(char32_t character)
 {
     return character >= U'0' && character <= U'9' ? qint16(character - U'0') : qint16(0);
@@ -51,7 +60,7 @@ QString EncodeOptionsText(const PrintSettings &settings)
     appendCode(text, '0' + settings.TimeChoice);
     appendCode(text, '0' + settings.DateChoice);
     AppendFlag(text, settings.SeparatorOn);
-    text.append(settings.Separator);
+    appendSeparator(text, settings.Separator);
     for (int column = 0; column < kColumnCount; ++column) {
         AppendFlag(text, settings.FieldOn[column]);
         appendCode(text, settings.FieldWidth[column]);

@@ -5,9 +5,11 @@
 
 #include <QLineEdit>
 
-// A text box whose limit binds only what the user types or pastes: a text
-// set from code is shown whole, and the user can shorten it but not lengthen
-// it past the limit.
+// A text box whose limit binds only what the user types, pastes, drops or
+// composes: a text set from code is shown whole, and the user can shorten it
+// but not lengthen it past the limit. The limit counts characters as the
+// user sees them, so a character outside the Basic Multilingual Plane is one
+// and is never let in by half.
 class LimitedLineEdit : public QLineEdit {
     Q_OBJECT
 
@@ -17,7 +19,9 @@ public:
     void setTextFromCode(const QString &text);
 
 private:
-    void fitLimitToText();
+    class Limit;
 
-    int m_limit;
+    const int m_limit;
+    QString m_before; // the text as it stood before the edit under way
+    bool m_fromCode = false;
 };

@@ -139,6 +139,10 @@ void SetFont::setVisible(bool visible)
         m_loaded = true;
         load();
     }
+    // Whoever opens the picker comes to choose a font, from the keyboard too:
+    // the list has the focus, whichever button had it when it was hidden.
+    if (visible)
+        m_list->setFocus();
     QWidget::setVisible(visible);
 }
 

@@ -19,6 +19,7 @@
 #include <QCloseEvent>
 #include <QDateTime>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QPixmap>
 #include <QLabel>
 #include <QMessageBox>
@@ -236,7 +237,8 @@ void Varnel::createFontFrame()
     auto *frame = place(new QGroupBox(QStringLiteral("Font"), this), QStringLiteral("Frame2"), m_dpi);
     m_fontName = place(new LimitedLineEdit(32767, frame), QStringLiteral("PrintFontName"), m_dpi);
     m_fontName->setAccessibleName(QStringLiteral("Printer font name"));
-    m_fontName->setAccessibleDescription(QStringLiteral("Click to choose from the installed fonts"));
+    m_fontName->setAccessibleDescription(
+        QStringLiteral("Click, or press Alt+Down or F4, to choose from the installed fonts"));
     m_fontName->setTextFromCode(QStringLiteral("Text1"));
     m_fontName->installEventFilter(this);
     m_fontSize = place(new LimitedLineEdit(2, frame), QStringLiteral("PrintFontSize"), m_dpi);
@@ -255,9 +257,19 @@ void Varnel::createColumnFrames()
         m_fieldOn[i]->setState(kChecked);
 
         // A width changes only through its spin button: the box hands the
-        // focus on and takes no typing, dropping or pasting.
+        // focus on and takes no text from any input. Read-only, because on
+        // X11 a middle click pastes the primary selection even into a box
+        // that has no focus, and only a read-only box refuses it; it refuses
+        // keys and drops too, and looks the same. Input-method text is held
+        // back by the event filter.
         m_width[i] = place(new LimitedLineEdit(32767, frame), indexed("NumCaratteri", i), m_dpi,
                            "NumCaratteri");
+        m_width[i]->setReadOnly(true);
+        // Tab passes over the box. Were it a tab stop, Tab would land in it
+        // only for the focus to bounce back to the separator box, and the
+        // keyboard could never get past that box; a click still gives it the
+        // focus, which it hands on as before.
+        m_width[i]->setFocusPolicy(Qt::ClickFocus);
         m_width[i]->setAccessibleName(QStringLiteral("%1 width in characters").arg(kColumnCaptions[i]));
         m_width[i]->setTextFromCode(QStringLiteral("Text1"));
         m_width[i]->setAcceptDrops(false);
@@ -489,10 +501,25 @@ void Varnel::closeEvent(QCloseEvent *event)
 
 bool Varnel::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() == QEvent::FocusIn
-        && std::find(m_width.begin(), m_width.end(), watched) != m_width.end()) {
-        m_separator->setFocus(Qt::OtherFocusReason);
-        return false;
+    if (std::find(m_width.begin(), m_width.end(), watched) != m_width.end()) {
+        if (event->type() == QEvent::FocusIn) {
+            m_separator->setFocus(Qt::OtherFocusReason);
+            return false;
+        }
+        // Qt lets input-method text into a read-only box; none may reach a width.
+        if (event->type() == QEvent::InputMethod)
+            return true;
+    }
+    if (watched == m_fontName && event->type() == QEvent::KeyPress) {
+        // The keys that open a combo box's list open the picker, so that it
+        // can be reached without a mouse.
+        const auto *key = static_cast<QKeyEvent *>(event);
+        const Qt::KeyboardModifiers modifiers = key->modifiers() & ~Qt::KeypadModifier;
+        if ((key->key() == Qt::Key_F4 && modifiers == Qt::NoModifier)
+            || (key->key() == Qt::Key_Down && modifiers == Qt::AltModifier)) {
+            openFontPicker();
+            return true;
+        }
     }
     if (watched == m_fontName && event->type() == QEvent::MouseButtonRelease) {
         const auto *mouse = static_cast<QMouseEvent *>(event);

@@ -147,6 +147,41 @@ TEST(OptionsTextTest, CountsCharactersNotUtf16Units)
     EXPECT_TRUE(text.endsWith(QString::fromUtf8("\U0001F600!")));
 }
 
+struct SeparatorCase {
+    const char *name;
+    QString held;
+    char32_t written;
+};
+
+void PrintTo(const SeparatorCase &separator, std::ostream *out)
+{
+    *out << separator.name;
+}
+
+class OptionsTextSeparatorTest : public ::testing::TestWithParam<SeparatorCase> {};
+
+// Position 4 takes exactly one character, so the fields after it stay in
+// place whatever the record holds.
+TEST_P(OptionsTextSeparatorTest, WritesExactlyOneCharacter)
+{
+    PrintSettings s = CustomLayout();
+    s.Separator = GetParam().held;
+    std::vector<uint> expected = codesOf(EncodeOptionsText(CustomLayout()));
+    expected[3] = GetParam().written;
+    EXPECT_EQ(codesOf(EncodeOptionsText(s)), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Held, OptionsTextSeparatorTest,
+    ::testing::Values(SeparatorCase{"Letter", "#", U'#'},
+                      SeparatorCase{"CodePageCharacter", QString::fromUtf8("\u20AC"), 0x20AC},
+                      SeparatorCase{"OutsideTheCodePage", QString::fromUtf8("\u0416"), 0x0416},
+                      SeparatorCase{"OutsideTheBasicPlane", QString::fromUtf8("\U0001F600"), 0x1F600},
+                      SeparatorCase{"TwoLetters", "ab", U'a'},
+                      SeparatorCase{"AnEmojiAndALetter", QString::fromUtf8("\U0001F600a"), 0x1F600},
+                      SeparatorCase{"Empty", "", U' '}),
+    [](const ::testing::TestParamInfo<SeparatorCase> &info) { return std::string(info.param.name); });
+
 TEST(OptionsTextTest, AppendFlagWritesOneOrZero)
 {
     QString text = "x";

@@ -3,20 +3,26 @@
 
 #include "windowtesting.h"
 
+#include "preview/preview.h"
 #include "preview/regionalsettings.h"
 #include "settings/optionstext.h"
 #include "settings/printsettings.h"
 #include "settings/settingsstore.h"
 #include "storefixture.h"
 #include "windows/checkstate.h"
+#include "windows/setfont.h"
 #include "windows/twips.h"
 #include "windows/varnel.h"
 
 #include <QButtonGroup>
+#include <QClipboard>
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QMimeData>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
 #include <QSignalSpy>
@@ -73,6 +79,11 @@ struct Session {
     QString line2() const { return control<QLabel>("Riga2")->text(); }
     bool line2Shown() const { return control<QLabel>("Riga2")->isVisibleTo(window.get()); }
     void clickSave() { QTest::mouseClick(control("Registra"), Qt::LeftButton); }
+    void activate()
+    {
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    }
 
     StoreFile file;
     SettingsStore store;
@@ -80,10 +91,115 @@ struct Session {
     std::unique_ptr<Varnel> window;
 };
 
+// Presses Tab (or Shift+Tab) until the focus is back where it started, and
+// names where each press left it; a focus that does not move ends the walk.
+QStringList walkRound(Qt::Key key)
+{
+    QWidget *const first = QApplication::focusWidget();
+    const Qt::KeyboardModifiers modifiers = key == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier;
+    QStringList reached;
+    for (int press = 0; press < 100; ++press) {
+        QWidget *from = QApplication::focusWidget();
+        QTest::keyClick(from, key, modifiers);
+        QWidget *to = QApplication::focusWidget();
+        reached << (to ? to->objectName() : QStringLiteral("<no focus>"));
+        if (!to || to == first || to == from)
+            break;
+    }
+    return reached;
+}
+
+// The stops of a walk, an option button standing for its group.
+QStringList stops(QStringList names)
+{
+    for (QString &name : names) {
+        if (name.startsWith(QLatin1String("OpzioneOra(")) || name.startsWith(QLatin1String("OpzioneData(")))
+            name.truncate(name.indexOf(u'('));
+    }
+    return names;
+}
+
+// The ways text reaches a box. A drop comes through the window, which hands
+// it to whichever control under the pointer takes drops, as the platform's
+// drop does; the other inputs go to the box itself, even where the box never
+// holds the focus that keys and input methods would need.
+enum class Input { Paste, Type, Drop, InputMethod, MiddleClick };
+
+void give(QLineEdit *box, Input input, const QString &text)
+{
+    switch (input) {
+    case Input::Paste:
+        QGuiApplication::clipboard()->setText(text);
+        QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+        break;
+    case Input::Type:
+        // One key that yields the whole text, as a keyboard layout or a
+        // compose sequence yields a character outside the basic plane.
+        QTest::sendKeyEvent(QTest::Click, box, Qt::Key_unknown, text, Qt::NoModifier);
+        break;
+    case Input::Drop: {
+        QWidget *top = box->window();
+        const QPoint at = box->mapTo(top, box->rect().center());
+        QMimeData data;
+        data.setText(text);
+        QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(top->windowHandle(), &enter);
+        if (!enter.isAccepted())
+            break; // no control there takes drops, so there is nothing to drop
+        QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(top->windowHandle(), &drop);
+        break;
+    }
+    case Input::InputMethod: {
+        // An input method commits only to a control that says it takes
+        // input-method text.
+        QInputMethodQueryEvent query(Qt::ImEnabled);
+        QCoreApplication::sendEvent(box, &query);
+        if (!query.value(Qt::ImEnabled).toBool())
+            break;
+        QInputMethodEvent commit;
+        commit.setCommitString(text);
+        QCoreApplication::sendEvent(box, &commit);
+        break;
+    }
+    case Input::MiddleClick:
+        QGuiApplication::clipboard()->setText(text, QClipboard::Selection);
+        QTest::mouseClick(box, Qt::MiddleButton);
+        break;
+    }
+}
+
+// Code points, so that a character outside the basic plane shows as itself
+// in a failure and half of one shows as a lone surrogate.
+QList<uint> codePoints(const QString &text)
+{
+    QList<uint> points;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
+            points << QChar::surrogateToUcs4(text[i], text[i + 1]);
+            ++i;
+        } else {
+            points << text[i].unicode();
+        }
+    }
+    return points;
+}
+
+// The options text from position 4 (the separator) to 13, as stored.
+QList<uint> storedFromSeparator(const StoreFile &file)
+{
+    return codePoints(*file.options().at(3)).mid(3, 10);
+}
+
+const QString kEmoji = QString::fromUtf8("\U0001F600");
+
 // The default columns after the time and the date, from column 18 on.
 const QString kDefaultColumns = QStringLiteral(" Peripheric Descripti Partition   PC->event  NNN Operat XXXX   ");
 
 } // namespace
+
+Q_DECLARE_METATYPE(PrintSettings)
+Q_DECLARE_METATYPE(Input)
 
 class VarnelTest : public QObject {
     Q_OBJECT
@@ -220,18 +336,22 @@ private slots:
     void widthBoxesHandTheFocusToTheSeparator()
     {
         Session s({});
-        s.window->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(s.window.get()));
+        s.activate();
         QLineEdit *separator = s.box("CarattereSeparatore");
 
         QTest::mouseClick(s.box("NumCaratteri(2)"), Qt::LeftButton);
         QCOMPARE(QApplication::focusWidget(), separator);
 
-        QTest::keyClick(separator, Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget(), separator);
-        QTest::keyClick(separator, Qt::Key_Tab);
+        // Any other way into a width box ends there too.
+        s.check("SiCampo(3)")->setFocus();
+        s.box("NumCaratteri(3)")->setFocus(Qt::OtherFocusReason);
         QCOMPARE(QApplication::focusWidget(), separator);
 
+        // The keyboard passes over the width boxes, both ways.
+        QTest::keyClick(separator, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), s.control("SiCampo(0)"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+        QCOMPARE(QApplication::focusWidget(), separator);
         QTest::keyClick(separator, Qt::Key_Backtab, Qt::ShiftModifier);
         QCOMPARE(QApplication::focusWidget(), s.control("SiCarattere"));
 
@@ -243,6 +363,234 @@ private slots:
         QTest::mouseClick(s.check("SiCarattere"), Qt::LeftButton);
         QCOMPARE(s.line1().mid(8, 1), QString("#"));
         QCOMPARE(s.box("NumCaratteri(2)")->text(), QString("14"));
+    }
+
+    void tabVisitsEveryControlButTheWidthBoxes_data()
+    {
+        QTest::addColumn<PrintSettings>("layout");
+        QTest::addColumn<QString>("first");
+
+        PrintSettings noChoice = storedLayout();
+        noChoice.TimeChoice = 7;
+        noChoice.DateChoice = 9;
+        QTest::newRow("defaults") << PrintSettings{} << "OpzioneOra(0)";
+        QTest::newRow("stored layout") << storedLayout() << "OpzioneOra(1)";
+        QTest::newRow("no option button set") << noChoice << "OpzioneOra(0)";
+    }
+
+    // From the first control round the window and back to it, with Tab and
+    // then with Shift+Tab.
+    void tabVisitsEveryControlButTheWidthBoxes()
+    {
+        QFETCH(PrintSettings, layout);
+        QFETCH(QString, first);
+        Session s(recordsWith(layout));
+        s.activate();
+
+        // The window's tab order, less the width boxes that follow
+        // CarattereSeparatore, SiCampo(1), Termina and SpinButton1(2). Each
+        // group of option buttons is one stop, at whichever member Qt's
+        // exclusive buttons make it.
+        const QStringList order = {"OpzioneOra", "OpzioneData", "SiCarattere", "CarattereSeparatore",
+                                   "SiCampo(0)", "SpinButton1(0)", "SiCampo(1)", "SpinButton1(1)",
+                                   "Termina", "SiCampo(2)", "SpinButton1(2)", "SiCampo(3)",
+                                   "SpinButton1(3)", "Registra", "PrintFontSize", "PrintFontName",
+                                   "SiCampo(4)"};
+        const QWidget *start = QApplication::focusWidget();
+        QVERIFY(start);
+        QCOMPARE(start->objectName(), first);
+
+        const QStringList forward = walkRound(Qt::Key_Tab);
+        QCOMPARE(stops(forward), order.mid(1) + order.first(1));
+        const QStringList backward = walkRound(Qt::Key_Backtab);
+        QCOMPARE(stops(backward), QStringList(order.rbegin(), order.rend()));
+
+        // Every control that Tab may reach was reached.
+        QStringList reachable;
+        for (QWidget *widget : s.window->findChildren<QWidget *>()) {
+            if ((widget->focusPolicy() & Qt::TabFocus) && widget->isVisibleTo(s.window.get())
+                && widget->isEnabled())
+                reachable << widget->objectName();
+        }
+        reachable.sort();
+        QStringList visited = forward;
+        visited.sort();
+        QCOMPARE(reachable, visited);
+    }
+
+    void keysOpenTheFontPickerWithTheFocusInItsList_data()
+    {
+        QTest::addColumn<Qt::Key>("key");
+        QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+        QTest::addColumn<bool>("opens");
+
+        QTest::newRow("Alt+Down") << Qt::Key_Down << Qt::KeyboardModifiers(Qt::AltModifier) << true;
+        QTest::newRow("F4") << Qt::Key_F4 << Qt::KeyboardModifiers() << true;
+        QTest::newRow("Down") << Qt::Key_Down << Qt::KeyboardModifiers() << false;
+        QTest::newRow("Alt+F4") << Qt::Key_F4 << Qt::KeyboardModifiers(Qt::AltModifier) << false;
+        QTest::newRow("Alt+Up") << Qt::Key_Up << Qt::KeyboardModifiers(Qt::AltModifier) << false;
+    }
+
+    void keysOpenTheFontPickerWithTheFocusInItsList()
+    {
+        QFETCH(Qt::Key, key);
+        QFETCH(Qt::KeyboardModifiers, modifiers);
+        QFETCH(bool, opens);
+        Session s(recordsWith(storedLayout()));
+        s.activate();
+        QLineEdit *name = s.box("PrintFontName");
+        name->setFocus();
+
+        QTest::keyClick(name, key, modifiers);
+        QCOMPARE(name->text(), QString("Arial"));
+        if (!opens) {
+            QVERIFY(!s.window->fontPicker());
+            return;
+        }
+        SetFont *picker = s.window->fontPicker();
+        QVERIFY(picker);
+        QVERIFY(picker->isVisible());
+        auto *list = picker->findChild<QListWidget *>("ListaFonts");
+        QTRY_COMPARE(QApplication::focusWidget(), list);
+
+        // Closed from the keyboard, with the focus on Close, and opened again:
+        // the focus is back in the list.
+        QTest::keyClick(list, Qt::Key_Tab);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        auto *close = picker->findChild<QPushButton *>("CloseButton");
+        QCOMPARE(QApplication::focusWidget(), close);
+        QTest::keyClick(close, Qt::Key_Space);
+        QVERIFY(!picker->isVisible());
+        s.activate();
+        name->setFocus();
+        QTest::keyClick(name, key, modifiers);
+        QVERIFY(picker->isVisible());
+        QTRY_COMPARE(QApplication::focusWidget(), list);
+        QCOMPARE(name->text(), QString("Arial"));
+    }
+
+    void typingLimitsCountCharacters_data()
+    {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("held"); // a null text: the user emptied the box
+        QTest::addColumn<bool>("overAll"); // the held text selected, or the caret after it
+        QTest::addColumn<Input>("input");
+        QTest::addColumn<QString>("given");
+        QTest::addColumn<QString>("after");
+
+        const QString sep = "CarattereSeparatore";
+        const QString none;
+        QTest::newRow("paste ab over an emoji") << sep << kEmoji << true << Input::Paste << "ab" << "a";
+        QTest::newRow("paste ab after an emoji") << sep << kEmoji << false << Input::Paste << "ab" << kEmoji;
+        QTest::newRow("paste ab over a letter") << sep << "x" << true << Input::Paste << "ab" << "a";
+        QTest::newRow("paste ab after a letter") << sep << "x" << false << Input::Paste << "ab" << "x";
+        QTest::newRow("paste ab into the empty box") << sep << none << false << Input::Paste << "ab" << "a";
+        QTest::newRow("drop ab on an emoji") << sep << kEmoji << false << Input::Drop << "ab" << kEmoji;
+        QTest::newRow("drop ab into the empty box") << sep << none << false << Input::Drop << "ab" << "a";
+        QTest::newRow("compose ab over an emoji") << sep << kEmoji << true << Input::InputMethod << "ab" << "a";
+        QTest::newRow("type an emoji into the empty box") << sep << none << false << Input::Type << kEmoji << kEmoji;
+        QTest::newRow("type an emoji over a letter") << sep << "x" << true << Input::Type << kEmoji << kEmoji;
+        QTest::newRow("type an emoji after a letter") << sep << "x" << false << Input::Type << kEmoji << "x";
+        QTest::newRow("type a letter after an emoji") << sep << kEmoji << false << Input::Type << "y" << kEmoji;
+        QTest::newRow("paste an emoji into the empty box") << sep << none << false << Input::Paste << kEmoji << kEmoji;
+        QTest::newRow("paste an emoji over a letter") << sep << "x" << true << Input::Paste << kEmoji << kEmoji;
+        QTest::newRow("paste an emoji and a letter") << sep << none << false << Input::Paste << kEmoji + "a" << kEmoji;
+        QTest::newRow("paste a letter and an emoji") << sep << none << false << Input::Paste << "a" + kEmoji << "a";
+        QTest::newRow("compose an emoji into the empty box") << sep << none << false << Input::InputMethod << kEmoji << kEmoji;
+        QTest::newRow("drop a code-page character into the empty box") << sep << none << false << Input::Drop << QString::fromUtf8("\u20AC") << QString::fromUtf8("\u20AC");
+        QTest::newRow("paste a character outside the code page") << sep << "x" << true << Input::Paste << QString::fromUtf8("\u0416") << QString::fromUtf8("\u0416");
+
+        const QString size = "PrintFontSize";
+        QTest::newRow("size: paste three emoji into the empty box") << size << none << false << Input::Paste << kEmoji + kEmoji + kEmoji << kEmoji + kEmoji;
+        QTest::newRow("size: paste 9, an emoji and 7") << size << none << false << Input::Paste << "9" + kEmoji + "7" << "9" + kEmoji;
+        QTest::newRow("size: type an emoji after 1") << size << "1" << false << Input::Type << kEmoji << "1" + kEmoji;
+        QTest::newRow("size: type an emoji after 12") << size << "12" << false << Input::Type << kEmoji << "12";
+        QTest::newRow("size: paste 345 over 12") << size << "12" << true << Input::Paste << "345" << "34";
+    }
+
+    // The limits hold whichever way the text comes, and Save writes the one
+    // separator character in its place, the later fields after it.
+    void typingLimitsCountCharacters()
+    {
+        QFETCH(QString, box);
+        QFETCH(QString, held);
+        QFETCH(bool, overAll);
+        QFETCH(Input, input);
+        QFETCH(QString, given);
+        QFETCH(QString, after);
+        PrintSettings layout = storedLayout();
+        const bool separatorBox = box == "CarattereSeparatore";
+        if (separatorBox && !held.isNull())
+            layout.Separator = held;
+        Session s(recordsWith(layout, "Arial", !separatorBox && !held.isNull() ? held : "10"));
+        QLineEdit *edit = s.box(box);
+        if (held.isNull()) {
+            edit->setFocus();
+            edit->selectAll();
+            QTest::keyClick(edit, Qt::Key_Delete);
+        }
+        QCOMPARE(edit->text(), held.isNull() ? QString() : held);
+        if (overAll)
+            edit->selectAll();
+        else
+            edit->end(false);
+
+        give(edit, input, given);
+        QCOMPARE(codePoints(edit->text()), codePoints(after));
+        if (!separatorBox)
+            return;
+
+        // One column in the preview, whatever the character.
+        QCOMPARE(CharacterCount(s.line1()), 80);
+        QCOMPARE(FirstCharacters(QStringView(s.line1()).sliced(5), 1).toString(), after);
+
+        MessageBoxes boxes;
+        s.clickSave();
+        // The separator, then the stored layout's flags and widths 30, 11, 14
+        // and 11, and its second-row flag.
+        const QList<uint> columns = {'1', 30, '1', 11, '1', 14, '1', 11, '0'};
+        QCOMPARE(storedFromSeparator(s.file), codePoints(after) + columns);
+        QCOMPARE(StoredSettings(s.file).Separator, after);
+        QVERIFY(boxes.texts.isEmpty());
+    }
+
+    void widthBoxesTakeNoText_data()
+    {
+        QTest::addColumn<Input>("input");
+
+        QTest::newRow("middle click with a primary selection") << Input::MiddleClick;
+        QTest::newRow("paste") << Input::Paste;
+        QTest::newRow("keys") << Input::Type;
+        QTest::newRow("drop") << Input::Drop;
+        QTest::newRow("input method") << Input::InputMethod;
+    }
+
+    void widthBoxesTakeNoText()
+    {
+        QFETCH(Input, input);
+        if (input == Input::MiddleClick && !QGuiApplication::clipboard()->supportsSelection())
+            QSKIP("this platform has no primary selection; the X11 run of this test has one");
+        Session s(recordsWith(storedLayout()));
+        const QString before = *s.file.options().at(3);
+        const QString widths[] = {"30", "11", "14", "11"};
+
+        for (int i = 0; i < 4; ++i) {
+            QLineEdit *width = s.box(QString("NumCaratteri(%1)").arg(i));
+            give(width, input, "7777");
+            QCOMPARE(width->text(), widths[i]);
+            QVERIFY(QApplication::focusWidget() != width);
+        }
+
+        // The spin buttons still step them.
+        clickUpperHalf(s.control("SpinButton1(2)"));
+        QCOMPARE(s.box("NumCaratteri(2)")->text(), QString("15"));
+        clickLowerHalf(s.control("SpinButton1(2)"));
+
+        MessageBoxes boxes;
+        s.clickSave();
+        QCOMPARE(storedFromSeparator(s.file), codePoints(before).mid(3, 10));
+        QCOMPARE(StoredSettings(s.file).FieldWidth, storedLayout().FieldWidth);
+        QVERIFY(boxes.texts.isEmpty());
     }
 
     void theSecondRowBoxShowsAndHidesTheSecondRow()
