@@ -10,13 +10,17 @@ BUILD_PACKAGES=(
     libgtest-dev libbenchmark-dev
     fonts-liberation fontconfig
 )
-# Testing: the sanitizer and fuzzing runtimes, a virtual display, and the
-# validators and packaging tools of the install check.
+# Testing: the sanitizer and fuzzing runtimes, a virtual display, the
+# validators and packaging tools of the install check, Qt's private headers
+# (the accessibility test switches Qt's listening on), and a private session
+# bus with the accessibility bus and the client library a screen reader uses.
 TEST_PACKAGES=(
     clang libclang-rt-14-dev
     xvfb xauth x11-utils
     desktop-file-utils appstream
     dpkg-dev file
+    qt6-base-private-dev
+    dbus at-spi2-core python3-pyatspi python3-gi gir1.2-atspi-2.0
 )
 
 as_root() {
