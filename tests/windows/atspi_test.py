@@ -15,7 +15,9 @@ Usage: atspi_test.py VARNEL"""
 
 import ctypes
 import os
+import random
 import signal
+import socket
 import subprocess
 import sys
 import tempfile
@@ -76,15 +78,18 @@ class Processes:
             self.groups.append(process.pid)
         return process
 
+    def end(self, process):
+        process.terminate()
+        try:
+            process.wait(timeout=5)
+        except subprocess.TimeoutExpired:
+            process.kill()
+            process.wait()
+
     def end_all(self):
         for process in reversed(self.started):
             if process.poll() is None:
-                process.terminate()
-                try:
-                    process.wait(timeout=5)
-                except subprocess.TimeoutExpired:
-                    process.kill()
-                    process.wait()
+                self.end(process)
         # The launcher's accessibility bus and registry daemon share its
         # process group; the daemon, started detached, came to us.
         for group in self.groups:
@@ -110,8 +115,8 @@ class Processes:
                 print("== %s\n%s" % (os.path.basename(name), text), file=sys.stderr)
 
 
-def first_line(what, pipe):
-    """The first line written to a pipe, waited for."""
+def first_line(what, pipe, writer):
+    """The first line that the writer process writes to a pipe, waited for."""
     os.set_blocking(pipe, False)
     data = b""
 
@@ -121,7 +126,11 @@ def first_line(what, pipe):
             data += os.read(pipe, 4096)
         except BlockingIOError:
             pass
-        return data.split(b"\n")[0].decode() if b"\n" in data else None
+        if b"\n" in data:
+            return data.split(b"\n")[0].decode()
+        if writer.poll() is not None:
+            raise Failure("the %s ended before it was ready" % what)
+        return None
 
     try:
         return wait_for(what, probe)
@@ -129,27 +138,50 @@ def first_line(what, pipe):
         os.close(pipe)
 
 
+def start_display(processes):
+    """A virtual display of our own. Parallel runs pick their numbers at
+    random, and the server's lock file settles a number two of them pick:
+    the one that does not get it ends at once and another number is tried."""
+    for attempt in range(10):
+        number = random.randrange(1000, 30000)
+        xvfb = processes.start("xvfb-%d" % attempt, ["Xvfb", ":%d" % number, "-screen", "0",
+                                                     "1280x1024x24", "-nolisten", "tcp"])
+
+        def state():
+            if xvfb.poll() is not None:
+                return "taken"
+            try:
+                with open("/tmp/.X%d-lock" % number) as lock:
+                    if int(lock.read().strip() or 0) != xvfb.pid:
+                        return None
+                with socket.socket(socket.AF_UNIX) as client:
+                    client.connect("\0/tmp/.X11-unix/X%d" % number)
+            except (OSError, ValueError):
+                return None  # not listening yet
+            return "ready"
+
+        if wait_for("virtual display", state) == "ready":
+            return number
+        processes.end(xvfb)
+    raise Failure("no free display number in 10 tries")
+
+
 def start_desktop(work, processes):
     """A display, a session bus and the accessibility bus, as a desktop session has them."""
     os.environ["XDG_RUNTIME_DIR"] = runtime = os.path.join(work, "runtime")
     os.mkdir(runtime, 0o700)
 
-    # Xvfb picks a free display itself, so parallel runs never meet.
-    read_end, write_end = os.pipe()
-    processes.start("xvfb", ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1280x1024x24",
-                             "-nolisten", "tcp"], pass_fds=[write_end])
-    os.close(write_end)
-    os.environ["DISPLAY"] = ":" + first_line("virtual display", read_end)
+    os.environ["DISPLAY"] = ":%d" % start_display(processes)
 
     # The session bus has no service files: nothing starts on it by itself.
     conf = os.path.join(work, "session.conf")
     with open(conf, "w") as out:
         out.write(SESSION_CONF.format(work=work))
     read_end, write_end = os.pipe()
-    processes.start("dbus", ["dbus-daemon", "--config-file=" + conf, "--nofork",
-                             "--print-address=%d" % write_end], pass_fds=[write_end])
+    bus = processes.start("dbus", ["dbus-daemon", "--config-file=" + conf, "--nofork",
+                                   "--print-address=%d" % write_end], pass_fds=[write_end])
     os.close(write_end)
-    os.environ["DBUS_SESSION_BUS_ADDRESS"] = first_line("session bus", read_end)
+    os.environ["DBUS_SESSION_BUS_ADDRESS"] = first_line("session bus", read_end, bus)
 
     processes.start("launcher", [LAUNCHER, "--launch-immediately", "--a11y=1"], group=True)
 
