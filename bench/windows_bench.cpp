@@ -70,11 +70,13 @@ void BM_SpinStep(benchmark::State &state)
     }
     bool up = true;
     for (auto _ : state) {
-        // 20 -> 21 -> 20: every step is allowed and changes the text.
+        // 20 -> 21 -> 20: every step is allowed and changes the text. A
+        // step as a click makes it, the announcement of the new width
+        // included.
         if (up)
-            emit spin->up();
+            spin->stepUp();
         else
-            emit spin->down();
+            spin->stepDown();
         up = !up;
     }
     if (width->text() != (up ? QLatin1String("20") : QLatin1String("21")))

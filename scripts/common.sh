@@ -10,14 +10,18 @@ BUILD_PACKAGES=(
     libgtest-dev libbenchmark-dev
     fonts-liberation fontconfig
 )
-# Testing: the sanitizer and fuzzing runtimes, a virtual display with real
-# clicks and a primary selection, and the validators, packaging tools and
-# package checker of the install check.
+# Testing: the sanitizer and fuzzing runtimes; a virtual display with real
+# clicks and a primary selection; the validators, packaging tools and package
+# checker of the install check; Qt's private headers (the accessibility test
+# switches Qt's listening on); and a private session bus with the
+# accessibility bus and the client library a screen reader uses.
 TEST_PACKAGES=(
     clang libclang-rt-14-dev
     xvfb xauth x11-utils xdotool xclip
     desktop-file-utils appstream
     dpkg-dev file lintian man-db groff-base
+    qt6-base-private-dev
+    dbus at-spi2-core python3-pyatspi python3-gi gir1.2-atspi-2.0
 )
 
 as_root() {

@@ -5,7 +5,68 @@
 
 #include "settings/printsettings.h"
 
-StateCheckBox::StateCheckBox(const QString &text, QWidget *parent) : QCheckBox(text, parent) {}
+#include <QAccessible>
+#include <QAccessibleWidget>
+
+namespace {
+
+// Qt's own check-box interface reports a grayed box as plainly checked, so a
+// screen reader would never say that the stored value is neither on nor off.
+class StateCheckBoxAccessible : public QAccessibleWidget {
+public:
+    explicit StateCheckBoxAccessible(StateCheckBox *box) : QAccessibleWidget(box, QAccessible::CheckBox) {}
+
+    QString text(QAccessible::Text type) const override
+    {
+        const QString text = QAccessibleWidget::text(type);
+        if (type == QAccessible::Name && text.isEmpty())
+            return box()->text();
+        return text;
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.checkable = true;
+        state.checked = box()->checkState() == Qt::Checked;
+        state.checkStateMixed = box()->checkState() == Qt::PartiallyChecked;
+        return state;
+    }
+
+    QStringList actionNames() const override
+    {
+        return QStringList{toggleAction()} + QAccessibleWidget::actionNames();
+    }
+
+    void doAction(const QString &action) override
+    {
+        if (action == toggleAction())
+            box()->click();
+        else
+            QAccessibleWidget::doAction(action);
+    }
+
+private:
+    StateCheckBox *box() const { return static_cast<StateCheckBox *>(widget()); }
+};
+
+QAccessibleInterface *accessibleStateCheckBox(const QString &className, QObject *object)
+{
+    if (className == QLatin1String(StateCheckBox::staticMetaObject.className()) && object->isWidgetType())
+        return new StateCheckBoxAccessible(static_cast<StateCheckBox *>(object));
+    return nullptr;
+}
+
+} // namespace
+
+StateCheckBox::StateCheckBox(const QString &text, QWidget *parent) : QCheckBox(parent)
+{
+    QAccessible::installFactory(accessibleStateCheckBox); // a second install changes nothing
+    // Set only now: the caption tells a listening screen reader of the new
+    // name, and the interface made for that is kept; made while the base
+    // class was being built, it would be Qt's own.
+    setText(text);
+}
 
 qint16 StateCheckBox::state() const
 {

@@ -8,7 +8,8 @@
 // A check box that holds the stored states: 0 clear, 1 checked, 2 grayed.
 // Qt numbers them otherwise (its partially checked state is 1), so the
 // mapping lives here alone. A click by the user never makes the box grayed:
-// from grayed it goes to checked, otherwise it toggles.
+// from grayed it goes to checked, otherwise it toggles. A screen reader
+// hears a grayed box as partially checked.
 class StateCheckBox : public QCheckBox {
     Q_OBJECT
 

@@ -99,7 +99,8 @@ SetFont::SetFont(QWidget &mainWindow, QLineEdit &fontName, FontFamilies families
     QPalette white = m_sample->palette();
     white.setColor(QPalette::Window, Qt::white);
     m_sample->setPalette(white);
-    m_sample->setAccessibleName(QStringLiteral("Sample of the selected font"));
+    // Named by what it shows, the font's name, as the main window's preview is.
+    m_sample->setAccessibleDescription(QStringLiteral("Sample of the selected font"));
     m_sample->setGeometry(TwipsToPixels(QRect(360, 240, 3735, 375), dpi));
 
     m_list->setParent(panel);

@@ -3,7 +3,10 @@
 
 #include "spinbutton.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyle>
@@ -15,10 +18,90 @@ namespace {
 constexpr int kFirstRepeatMs = 400;
 constexpr int kRepeatMs = 80;
 
+// Without an interface of its own the button would be a nameless filler to a
+// screen reader, with nothing to read and no way to step the value.
+class SpinButtonAccessible : public QAccessibleWidget, public QAccessibleValueInterface {
+public:
+    explicit SpinButtonAccessible(SpinButton *button) : QAccessibleWidget(button, QAccessible::SpinBox)
+    {
+    }
+
+    void *interface_cast(QAccessible::InterfaceType type) override
+    {
+        if (type == QAccessible::ValueInterface)
+            return static_cast<QAccessibleValueInterface *>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+
+    QString text(QAccessible::Text type) const override
+    {
+        if (type == QAccessible::Value)
+            return QString::number(button()->value());
+        return QAccessibleWidget::text(type);
+    }
+
+    QStringList actionNames() const override
+    {
+        return QStringList{increaseAction(), decreaseAction()} + QAccessibleWidget::actionNames();
+    }
+
+    void doAction(const QString &action) override
+    {
+        if (action == increaseAction())
+            button()->stepUp();
+        else if (action == decreaseAction())
+            button()->stepDown();
+        else
+            QAccessibleWidget::doAction(action);
+    }
+
+    QStringList keyBindingsForAction(const QString &action) const override
+    {
+        if (action == increaseAction())
+            return {QKeySequence(Qt::Key_Up).toString(QKeySequence::NativeText)};
+        if (action == decreaseAction())
+            return {QKeySequence(Qt::Key_Down).toString(QKeySequence::NativeText)};
+        return QAccessibleWidget::keyBindingsForAction(action);
+    }
+
+    QVariant currentValue() const override { return button()->value(); }
+    QVariant minimumValue() const override { return button()->minimum(); }
+    QVariant maximumValue() const override { return button()->maximum(); }
+    QVariant minimumStepSize() const override { return 1; }
+
+    // A value asked for is reached one step at a time, as a user holding an
+    // arrow would reach it; a limit stops the steps short of it.
+    void setCurrentValue(const QVariant &value) override
+    {
+        bool isNumber = false;
+        const int wanted = qRound(value.toDouble(&isNumber));
+        if (!isNumber)
+            return;
+        for (int now = button()->value(); now != wanted;) {
+            wanted > now ? button()->stepUp() : button()->stepDown();
+            const int after = button()->value();
+            if (after == now)
+                break;
+            now = after;
+        }
+    }
+
+private:
+    SpinButton *button() const { return static_cast<SpinButton *>(widget()); }
+};
+
+QAccessibleInterface *accessibleSpinButton(const QString &className, QObject *object)
+{
+    if (className == QLatin1String(SpinButton::staticMetaObject.className()) && object->isWidgetType())
+        return new SpinButtonAccessible(static_cast<SpinButton *>(object));
+    return nullptr;
+}
+
 } // namespace
 
 SpinButton::SpinButton(QWidget *parent) : QWidget(parent)
 {
+    QAccessible::installFactory(accessibleSpinButton); // a second install changes nothing
     setFocusPolicy(Qt::StrongFocus);
     m_repeat.setSingleShot(false);
     connect(&m_repeat, &QTimer::timeout, this, &SpinButton::repeat);
@@ -27,6 +110,28 @@ SpinButton::SpinButton(QWidget *parent) : QWidget(parent)
 QSize SpinButton::sizeHint() const
 {
     return {25, 33};
+}
+
+void SpinButton::setValueSource(std::function<int()> value, int minimum, int maximum)
+{
+    m_value = std::move(value);
+    m_minimum = minimum;
+    m_maximum = maximum;
+}
+
+int SpinButton::value() const
+{
+    return m_value ? m_value() : 0;
+}
+
+void SpinButton::stepUp()
+{
+    press(Arrow::Up);
+}
+
+void SpinButton::stepDown()
+{
+    press(Arrow::Down);
 }
 
 QRect SpinButton::arrowRect(Arrow arrow) const
@@ -80,10 +185,20 @@ void SpinButton::paintEvent(QPaintEvent *)
 
 void SpinButton::press(Arrow arrow)
 {
+    if (arrow == Arrow::None)
+        return;
+    const int before = value();
     if (arrow == Arrow::Up)
         emit up();
-    else if (arrow == Arrow::Down)
+    else
         emit down();
+    // Whatever pressed the arrow, a listener hears the new value; a press at
+    // a limit changes nothing and so says nothing.
+    const int after = value();
+    if (after != before) {
+        QAccessibleValueChangeEvent event(this, after);
+        QAccessible::updateAccessibility(&event);
+    }
 }
 
 void SpinButton::repeat()
@@ -120,10 +235,10 @@ void SpinButton::keyPressEvent(QKeyEvent *event)
 {
     switch (event->key()) {
     case Qt::Key_Up:
-        emit up();
+        stepUp();
         break;
     case Qt::Key_Down:
-        emit down();
+        stepDown();
         break;
     default:
         QWidget::keyPressEvent(event);

@@ -6,10 +6,17 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <functional>
+
 // A pair of arrows, one above the other, that reports presses of its upper
 // and lower half; holding an arrow down repeats. It holds no value: the
 // window decides what a step means. With the keyboard focus, the Up and
 // Down keys press the arrows too.
+//
+// To assistive technology it is a spin box: the window tells it where the
+// value it steps is read and between which limits the steps move it, and a
+// screen reader can read that value and step it with the increase and
+// decrease actions.
 class SpinButton : public QWidget {
     Q_OBJECT
 
@@ -17,6 +24,15 @@ public:
     explicit SpinButton(QWidget *parent = nullptr);
 
     QSize sizeHint() const override;
+
+    void setValueSource(std::function<int()> value, int minimum, int maximum);
+    int value() const;
+    int minimum() const { return m_minimum; }
+    int maximum() const { return m_maximum; }
+
+    // Press an arrow as a click on it does.
+    void stepUp();
+    void stepDown();
 
 signals:
     void up();
@@ -38,4 +54,7 @@ private:
 
     Arrow m_pressed = Arrow::None;
     QTimer m_repeat;
+    std::function<int()> m_value;
+    int m_minimum = 0;
+    int m_maximum = 0;
 };

@@ -278,6 +278,7 @@ void Varnel::createColumnFrames()
 
         m_spin[i] = place(new SpinButton(frame), indexed("SpinButton1", i), m_dpi, "SpinButton1");
         m_spin[i]->setAccessibleName(QStringLiteral("Change the %1 width").arg(kColumnCaptions[i]));
+        m_spin[i]->setValueSource([this, i] { return widthOf(i); }, kMinWidth[i], kMaxWidth);
     }
     m_fieldOn[EventOnSecondRow] = place(new StateCheckBox(QStringLiteral("2° row"), m_fieldOn[Event]->parentWidget()),
                                         QStringLiteral("SiCampo(4)"), m_dpi);
@@ -286,12 +287,15 @@ void Varnel::createColumnFrames()
 
 void Varnel::createPreview()
 {
+    // A label's accessible name is all a screen reader reads of it, so the
+    // name is left to be the shown text and what the label is goes in the
+    // description.
     m_ruler = place(previewLabel(this, kRuler, false), QStringLiteral("Label1"), m_dpi);
-    m_ruler->setAccessibleName(QStringLiteral("Column ruler"));
+    m_ruler->setAccessibleDescription(QStringLiteral("Column ruler"));
     m_line1 = place(previewLabel(this, QStringLiteral("Riga1"), true), QStringLiteral("Riga1"), m_dpi);
-    m_line1->setAccessibleName(QStringLiteral("Preview of the print line"));
+    m_line1->setAccessibleDescription(QStringLiteral("Preview of the print line"));
     m_line2 = place(previewLabel(this, QStringLiteral("Riga2"), true), QStringLiteral("Riga2"), m_dpi);
-    m_line2->setAccessibleName(QStringLiteral("Preview of the second row"));
+    m_line2->setAccessibleDescription(QStringLiteral("Preview of the second row"));
 }
 
 void Varnel::createButtons()
@@ -456,9 +460,14 @@ void Varnel::refreshPreview()
     m_line2->setText(lines.Line2);
 }
 
+int Varnel::widthOf(int column) const
+{
+    return RoundToInt16(ReadNumber(m_width[column]->text()));
+}
+
 void Varnel::stepWidth(int column, int step)
 {
-    const int value = RoundToInt16(ReadNumber(m_width[column]->text()));
+    const int value = widthOf(column);
     const bool allowed = step > 0 ? value < kMaxWidth : value > kMinWidth[column];
     if (allowed)
         m_width[column]->setTextFromCode(QString::number(value + step));

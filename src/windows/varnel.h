@@ -68,6 +68,7 @@ private:
 
     PreviewInput previewInput() const;
     void refreshPreview();
+    int widthOf(int column) const;
     void stepWidth(int column, int step);
     void fontSizeChanged();
     void fontNameChanged();

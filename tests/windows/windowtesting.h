@@ -6,6 +6,7 @@
 // Helpers for driving the windows as the user does.
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QApplication>
 #include <QMessageBox>
 #include <QPoint>
@@ -14,8 +15,23 @@
 #include <QTimer>
 #include <QWidget>
 
+// What a screen reader reads out of a window's text: the names of its
+// static texts, in the order of the accessible tree.
+inline QStringList readableTexts(QAccessibleInterface *node)
+{
+    QStringList texts;
+    if (!node)
+        return texts;
+    if (node->role() == QAccessible::StaticText && !node->text(QAccessible::Name).isEmpty())
+        texts << node->text(QAccessible::Name);
+    for (int i = 0; i < node->childCount(); ++i)
+        texts << readableTexts(node->child(i));
+    return texts;
+}
+
 // Answers every message box that opens while it lives, as the user would with
-// OK, and keeps the texts and captions it saw.
+// OK, and keeps the texts and captions it saw and what a screen reader could
+// read of each box.
 class MessageBoxes : public QObject {
 public:
     MessageBoxes()
@@ -26,6 +42,7 @@ public:
 
     QStringList texts;
     QStringList captions;
+    QStringList readable;
 
 private:
     void answer()
@@ -36,6 +53,7 @@ private:
                 continue;
             texts << box->text();
             captions << box->windowTitle();
+            readable << readableTexts(QAccessible::queryAccessibleInterface(box)).join(u'\n');
             const QList<QAbstractButton *> buttons = box->buttons();
             if (buttons.size() != 1 || box->icon() != QMessageBox::NoIcon)
                 captions << QStringLiteral("<not an OK-only box without icon>");

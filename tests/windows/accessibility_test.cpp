@@ -1,0 +1,512 @@
+// SPDX-FileCopyrightText: 2026 The varnel developers
+// SPDX-License-Identifier: MIT
+
+// The windows as a screen reader meets them: through Qt's accessibility
+// interfaces and the events it hands to the platform's bridge.
+
+#include "windowtesting.h"
+
+#include "preview/regionalsettings.h"
+#include "settings/optionstext.h"
+#include "settings/printsettings.h"
+#include "settings/settingsstore.h"
+#include "storefixture.h"
+#include "windows/setfont.h"
+#include "windows/varnel.h"
+
+#include <QAccessible>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QTest>
+
+#include <private/qguiapplication_p.h>
+#include <qpa/qplatformaccessibility.h>
+#include <qpa/qplatformintegration.h>
+
+#include <algorithm>
+#include <memory>
+
+namespace {
+
+// One event as the platform's bridge would receive it.
+struct Heard {
+    QAccessible::Event type;
+    QObject *object;
+    QVariant value;
+};
+
+QList<Heard> g_heard;
+
+void hear(QAccessibleEvent *event)
+{
+    QVariant value;
+    if (event->type() == QAccessible::ValueChanged)
+        value = static_cast<QAccessibleValueChangeEvent *>(event)->value();
+    g_heard << Heard{event->type(), event->object(), value};
+}
+
+// Qt hands events on only while a client listens, as a screen reader on the
+// bus makes the bridge do; the offscreen platform has no bus, so the test
+// says it listens.
+void listenAsAScreenReader()
+{
+    QPlatformAccessibility *platform = QGuiApplicationPrivate::platformIntegration()->accessibility();
+    if (!platform)
+        qFatal("the platform has no accessibility");
+    platform->setActive(true);
+    QAccessible::installUpdateHandler(hear);
+}
+
+QList<QVariant> valuesHeardFrom(const QObject *object)
+{
+    QList<QVariant> values;
+    for (const Heard &heard : g_heard) {
+        if (heard.object == object && heard.type == QAccessible::ValueChanged)
+            values << heard.value;
+    }
+    return values;
+}
+
+bool nameChangeHeardFrom(const QObject *object)
+{
+    return std::any_of(g_heard.begin(), g_heard.end(), [object](const Heard &heard) {
+        return heard.object == object && heard.type == QAccessible::NameChanged;
+    });
+}
+
+QAccessibleInterface *accessible(QObject *object)
+{
+    QAccessibleInterface *found = QAccessible::queryAccessibleInterface(object);
+    if (!found)
+        qFatal("no accessible interface for %s", qPrintable(object->objectName()));
+    return found;
+}
+
+QString nameOf(QObject *object)
+{
+    return accessible(object)->text(QAccessible::Name);
+}
+
+// Every accessible object under a window, the window included.
+void collect(QAccessibleInterface *node, QList<QAccessibleInterface *> &all)
+{
+    all << node;
+    for (int i = 0; i < node->childCount(); ++i) {
+        if (QAccessibleInterface *child = node->child(i))
+            collect(child, all);
+    }
+}
+
+// The separator on and every column printed: each layout control changes
+// the line.
+PrintSettings separatedLayout()
+{
+    PrintSettings s;
+    s.SeparatorOn = kChecked;
+    s.Separator = "|";
+    return s;
+}
+
+// The real main window on a real store.
+struct Session {
+    explicit Session(const PrintSettings &layout = separatedLayout())
+        : Session(EncodeOptionsText(layout))
+    {
+    }
+
+    explicit Session(const QString &optionsText)
+        : file({kOtherProgramsRecord, "Courier", "12", optionsText}),
+          store(file.path(), 100)
+    {
+        window = std::make_unique<Varnel>(settings, store, RegionalSettings{});
+        window->show();
+        if (!QTest::qWaitForWindowExposed(window.get()))
+            qWarning("the window was not exposed");
+    }
+
+    template <typename T = QWidget>
+    T *control(const QString &name) const
+    {
+        T *found = window->findChild<T *>(name);
+        if (!found)
+            qFatal("no control %s", qPrintable(name));
+        return found;
+    }
+    QString width(int column) const
+    {
+        return control<QLineEdit>(QString("NumCaratteri(%1)").arg(column))->text();
+    }
+
+    StoreFile file;
+    SettingsStore store;
+    PrintSettings settings;
+    std::unique_ptr<Varnel> window;
+};
+
+const QStringList kFamilies = {"zeta", "Alpha", "beta", "Éclair"};
+
+// A picker on a known list of families, opened for a name box holding "beta".
+struct Picker {
+    Picker() : picker(mainWindow, nameBox, [] { return kFamilies; })
+    {
+        nameBox.setText("beta");
+        picker.show();
+        if (!QTest::qWaitForWindowExposed(&picker))
+            qWarning("the picker was not exposed");
+    }
+
+    QListWidget *list() { return picker.findChild<QListWidget *>("ListaFonts"); }
+    QLabel *sample() { return picker.findChild<QLabel *>("Label1"); }
+
+    QWidget mainWindow;
+    QLineEdit nameBox;
+    SetFont picker;
+};
+
+enum class Cause { Click, Key, Action };
+
+const QStringList kPreviewLabels = {"Label1", "Riga1", "Riga2"};
+
+} // namespace
+
+Q_DECLARE_METATYPE(Cause)
+
+class AccessibilityTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        QLocale::setDefault(QLocale::c());
+        listenAsAScreenReader();
+    }
+
+    void init() { g_heard.clear(); }
+
+    void everyControlIsNamedAndNoneIsAFiller()
+    {
+        Session s;
+        Picker p;
+        int spinBoxes = 0;
+        for (QWidget *top : {static_cast<QWidget *>(s.window.get()), static_cast<QWidget *>(&p.picker)}) {
+            QList<QAccessibleInterface *> all;
+            collect(accessible(top), all);
+            for (QAccessibleInterface *node : all) {
+                auto *widget = qobject_cast<QWidget *>(node->object());
+                if (!widget || widget->focusPolicy() == Qt::NoFocus || widget == top)
+                    continue;
+                const QString what = widget->objectName();
+                QVERIFY2(!node->text(QAccessible::Name).trimmed().isEmpty(), qPrintable(what + " has no name"));
+                QVERIFY2(node->role() != QAccessible::Client, qPrintable(what + " is a filler"));
+                // A list is operated through its entries.
+                QAccessibleInterface *operated = node->role() == QAccessible::List ? node->child(0) : node;
+                QVERIFY2(operated && operated->actionInterface()
+                             && !operated->actionInterface()->actionNames().isEmpty(),
+                         qPrintable(what + " has no action"));
+                if (node->role() == QAccessible::SpinBox)
+                    ++spinBoxes;
+            }
+        }
+        QCOMPARE(spinBoxes, 4);
+    }
+
+    void checkBoxStatesAreReadable_data()
+    {
+        QTest::addColumn<qint16>("stored");
+        QTest::addColumn<bool>("checked");
+        QTest::addColumn<bool>("mixed");
+
+        QTest::newRow("clear") << kClear << false << false;
+        QTest::newRow("checked") << kChecked << true << false;
+        QTest::newRow("grayed") << kGrayed << false << true;
+    }
+
+    void checkBoxStatesAreReadable()
+    {
+        QFETCH(qint16, stored);
+        QFETCH(bool, checked);
+        QFETCH(bool, mixed);
+        // A grayed flag comes only from another program's hand: we write 0 or 1.
+        QString options = EncodeOptionsText(PrintSettings{});
+        options[6] = QChar(u'0' + stored);
+        Session s(options);
+        QAccessibleInterface *box = accessible(s.control("SiCampo(1)"));
+        QCOMPARE(box->role(), QAccessible::CheckBox);
+        QCOMPARE(box->text(QAccessible::Name), QString("Print the Partition column"));
+        QCOMPARE(bool(box->state().checkable), true);
+        QCOMPARE(bool(box->state().checked), checked);
+        QCOMPARE(bool(box->state().checkStateMixed), mixed);
+
+        // Toggled as a screen reader toggles it, it goes where a click takes it.
+        g_heard.clear();
+        box->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+        QCOMPARE(bool(box->state().checked), !checked);
+        QCOMPARE(bool(box->state().checkStateMixed), false);
+        QVERIFY(std::any_of(g_heard.begin(), g_heard.end(), [&](const Heard &heard) {
+            return heard.object == box->object() && heard.type == QAccessible::StateChanged;
+        }));
+    }
+
+    void thePreviewIsNamedByTheLineItShows_data()
+    {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QStringList>("changed"); // at least these
+
+        const QString toggle = QAccessibleActionInterface::toggleAction();
+        const QStringList line1{"Riga1"};
+        QTest::newRow("a spin step") << "SpinButton1(2)" << QAccessibleActionInterface::increaseAction()
+                                     << "" << line1;
+        QTest::newRow("a time format") << "OpzioneOra(1)" << toggle << "" << line1;
+        QTest::newRow("a date format") << "OpzioneData(3)" << toggle << "" << line1;
+        QTest::newRow("the separator") << "CarattereSeparatore" << "" << "<" << line1;
+        QTest::newRow("the separator's box") << "SiCarattere" << toggle << "" << line1;
+        QTest::newRow("a column's print box") << "SiCampo(1)" << toggle << "" << line1;
+        QTest::newRow("2° row") << "SiCampo(4)" << toggle << "" << QStringList{"Riga1", "Riga2"};
+    }
+
+    void thePreviewIsNamedByTheLineItShows()
+    {
+        QFETCH(QString, control);
+        QFETCH(QString, action);
+        QFETCH(QString, text);
+        QFETCH(QStringList, changed);
+        Session s;
+        QMap<QString, QString> before;
+        for (const QString &label : kPreviewLabels)
+            before[label] = s.control<QLabel>(label)->text();
+        g_heard.clear();
+
+        // Operated as a screen reader operates it.
+        QAccessibleInterface *target = accessible(s.control(control));
+        if (action.isEmpty()) {
+            QVERIFY(target->editableTextInterface());
+            target->editableTextInterface()->replaceText(0, target->textInterface()->characterCount(), text);
+        } else {
+            QVERIFY(target->actionInterface()->actionNames().contains(action));
+            target->actionInterface()->doAction(action);
+        }
+
+        const QMap<QString, QString> description = {{"Label1", "Column ruler"},
+                                                    {"Riga1", "Preview of the print line"},
+                                                    {"Riga2", "Preview of the second row"}};
+        for (const QString &label : kPreviewLabels) {
+            auto *shown = s.control<QLabel>(label);
+            QCOMPARE(nameOf(shown), shown->text());
+            QCOMPARE(accessible(shown)->text(QAccessible::Description), description[label]);
+            const bool isChanged = shown->text() != before[label];
+            QVERIFY2(isChanged || !changed.contains(label), qPrintable(label + " did not change"));
+            QVERIFY2(nameChangeHeardFrom(shown) == isChanged, qPrintable(label));
+        }
+        if (!text.isEmpty()) { // read as plain text, not as markup
+            QVERIFY(nameOf(s.control("Riga1")).contains(text));
+            QVERIFY(!nameOf(s.control("Riga1")).contains("|"));
+        }
+    }
+
+    void theHiddenSecondRowIsNotShowing()
+    {
+        Session s;
+        QAccessibleInterface *line2 = accessible(s.control("Riga2"));
+        QVERIFY(line2->state().invisible);
+        accessible(s.control("SiCampo(4)"))->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+        QVERIFY(!line2->state().invisible);
+        QCOMPARE(line2->text(QAccessible::Name).mid(18, 14), QString("PC->event Zone"));
+    }
+
+    void spinButtonsAreSpinBoxesOverTheirColumnsWidth_data()
+    {
+        QTest::addColumn<int>("column");
+        QTest::addColumn<int>("stored");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("minimum");
+
+        QTest::newRow("description") << 0 << 30 << "Change the Per. Description width" << 1;
+        QTest::newRow("partition") << 1 << 1 << "Change the Partition width" << 1;
+        QTest::newRow("event") << 2 << 80 << "Change the Event width" << 4;
+        QTest::newRow("operator") << 3 << 5 << "Change the Operator width" << 5;
+        QTest::newRow("a stored width beyond the maximum") << 0 << 100 << "Change the Per. Description width" << 1;
+        QTest::newRow("a stored width under the minimum") << 2 << 2 << "Change the Event width" << 4;
+    }
+
+    void spinButtonsAreSpinBoxesOverTheirColumnsWidth()
+    {
+        QFETCH(int, column);
+        QFETCH(int, stored);
+        QFETCH(QString, name);
+        QFETCH(int, minimum);
+        PrintSettings layout;
+        layout.FieldWidth[column] = qint16(stored);
+        Session s(layout);
+
+        QAccessibleInterface *spin = accessible(s.control(QString("SpinButton1(%1)").arg(column)));
+        QCOMPARE(spin->role(), QAccessible::SpinBox);
+        QCOMPARE(spin->text(QAccessible::Name), name);
+        QCOMPARE(spin->text(QAccessible::Value), QString::number(stored));
+        QAccessibleValueInterface *value = spin->valueInterface();
+        QVERIFY(value);
+        QCOMPARE(value->currentValue().toInt(), stored);
+        QCOMPARE(value->minimumValue().toInt(), minimum);
+        QCOMPARE(value->maximumValue().toInt(), 80);
+        QCOMPARE(value->minimumStepSize().toInt(), 1);
+        const QStringList actions = spin->actionInterface()->actionNames();
+        QVERIFY(actions.contains(QAccessibleActionInterface::increaseAction()));
+        QVERIFY(actions.contains(QAccessibleActionInterface::decreaseAction()));
+    }
+
+    void everyStepIsHeard_data()
+    {
+        QTest::addColumn<Cause>("cause");
+        QTest::addColumn<int>("column");
+        QTest::addColumn<int>("stored");
+        QTest::addColumn<bool>("up");
+        QTest::addColumn<int>("shown");
+
+        for (const auto &[cause, how] : {std::pair{Cause::Action, "action"}, std::pair{Cause::Click, "click"},
+                                         std::pair{Cause::Key, "key"}}) {
+            const auto row = [&](const char *what) -> QTestData & { return QTest::addRow("%s, %s", how, what); };
+            row("up between the limits") << cause << 0 << 20 << true << 21;
+            row("down between the limits") << cause << 1 << 11 << false << 10;
+            row("up at 79") << cause << 3 << 79 << true << 80;
+            row("up at 80") << cause << 0 << 80 << true << 80;
+            row("down at 1") << cause << 1 << 1 << false << 1;
+            row("down at 4, event") << cause << 2 << 4 << false << 4;
+            row("down at 5, operator") << cause << 3 << 5 << false << 5;
+            row("down from a stored 100") << cause << 0 << 100 << false << 99;
+            row("up from a stored 100") << cause << 0 << 100 << true << 100;
+            row("up from a stored event 2") << cause << 2 << 2 << true << 3;
+            row("down from a stored event 2") << cause << 2 << 2 << false << 2;
+        }
+    }
+
+    void everyStepIsHeard()
+    {
+        QFETCH(Cause, cause);
+        QFETCH(int, column);
+        QFETCH(int, stored);
+        QFETCH(bool, up);
+        QFETCH(int, shown);
+        PrintSettings layout = separatedLayout();
+        layout.FieldWidth[column] = qint16(stored);
+        Session s(layout);
+        auto *spin = s.control(QString("SpinButton1(%1)").arg(column));
+        auto *line1 = s.control<QLabel>("Riga1");
+        line1->setText("untouched"); // any rebuild overwrites it
+        g_heard.clear();
+
+        switch (cause) {
+        case Cause::Action:
+            accessible(spin)->actionInterface()->doAction(up ? QAccessibleActionInterface::increaseAction()
+                                                             : QAccessibleActionInterface::decreaseAction());
+            break;
+        case Cause::Click:
+            up ? clickUpperHalf(spin) : clickLowerHalf(spin);
+            break;
+        case Cause::Key:
+            QTest::keyClick(spin, up ? Qt::Key_Up : Qt::Key_Down);
+            break;
+        }
+
+        const bool stepped = shown != stored;
+        QCOMPARE(s.width(column), QString::number(shown));
+        QCOMPARE(accessible(spin)->valueInterface()->currentValue().toInt(), shown);
+        QCOMPARE(valuesHeardFrom(spin), stepped ? QList<QVariant>{shown} : QList<QVariant>{});
+        // The same handler as the arrows': the preview is rebuilt, and read.
+        QCOMPARE(line1->text() != "untouched", stepped);
+        QCOMPARE(nameChangeHeardFrom(line1), stepped);
+        QCOMPARE(nameOf(line1), line1->text());
+    }
+
+    void aValueAskedForIsReachedStepByStep_data()
+    {
+        QTest::addColumn<int>("column");
+        QTest::addColumn<int>("stored");
+        QTest::addColumn<double>("asked");
+        QTest::addColumn<int>("shown");
+
+        QTest::newRow("up") << 0 << 20 << 23.0 << 23;
+        QTest::newRow("down") << 1 << 11 << 9.0 << 9;
+        QTest::newRow("the same") << 1 << 11 << 11.0 << 11;
+        QTest::newRow("beyond the maximum") << 0 << 78 << 200.0 << 80;
+        QTest::newRow("under the event minimum") << 2 << 6 << 0.0 << 4;
+        QTest::newRow("a fraction") << 3 << 11 << 12.6 << 13;
+        QTest::newRow("toward the range from a stored 100") << 0 << 100 << 97.0 << 97;
+        QTest::newRow("away from the range from a stored 100") << 0 << 100 << 120.0 << 100;
+    }
+
+    void aValueAskedForIsReachedStepByStep()
+    {
+        QFETCH(int, column);
+        QFETCH(int, stored);
+        QFETCH(double, asked);
+        QFETCH(int, shown);
+        PrintSettings layout;
+        layout.FieldWidth[column] = qint16(stored);
+        Session s(layout);
+        auto *spin = s.control(QString("SpinButton1(%1)").arg(column));
+        g_heard.clear();
+
+        accessible(spin)->valueInterface()->setCurrentValue(asked);
+
+        QCOMPARE(s.width(column), QString::number(shown));
+        QList<QVariant> steps;
+        for (int v = stored; v != shown;)
+            steps << (v += shown > stored ? 1 : -1);
+        QCOMPARE(valuesHeardFrom(spin), steps);
+    }
+
+    void theSampleIsNamedByTheFontItShows()
+    {
+        Picker p;
+        QLabel *sample = p.sample();
+        const auto check = [&](const QString &family) {
+            QCOMPARE(sample->text(), family);
+            QCOMPARE(nameOf(sample), family);
+            QCOMPARE(accessible(sample)->text(QAccessible::Description), QString("Sample of the selected font"));
+            QVERIFY(nameChangeHeardFrom(sample));
+            g_heard.clear();
+        };
+        check("beta"); // the load selected the box's font
+
+        p.list()->setFocus();
+        QTest::keyClick(p.list(), Qt::Key_Down);
+        check("Éclair");
+        QTest::keyClick(p.list(), Qt::Key_End);
+        check("zeta");
+
+        QListWidgetItem *alpha = p.list()->findItems("Alpha", Qt::MatchExactly).value(0);
+        QVERIFY(alpha);
+        QTest::mouseClick(p.list()->viewport(), Qt::LeftButton, {},
+                          p.list()->visualItemRect(alpha).center());
+        check("Alpha");
+    }
+
+    void messagesAreReadable()
+    {
+        {
+            QTemporaryDir dir;
+            SettingsStore store(dir.filePath("cfg.mdb"), 100);
+            PrintSettings settings;
+            MessageBoxes boxes;
+            Varnel window(settings, store, RegionalSettings{});
+            window.show();
+            QTRY_COMPARE(boxes.texts.size(), 1);
+            QCOMPARE(boxes.readable, boxes.texts);
+            QVERIFY(boxes.readable[0].contains("could not be read"));
+        }
+        {
+            Session s;
+            auto *size = s.control<QLineEdit>("PrintFontSize");
+            size->clear(); // no number: Save reports the failure
+            MessageBoxes boxes;
+            QTest::mouseClick(s.control("Registra"), Qt::LeftButton);
+            QCOMPARE(boxes.texts, QStringList{kSaveFailedMessage});
+            QCOMPARE(boxes.readable, QStringList{kSaveFailedMessage});
+        }
+    }
+};
+
+QTEST_MAIN(AccessibilityTest)
+#include "accessibility_test.moc"

@@ -1,0 +1,316 @@
+#!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 The varnel developers
+# SPDX-License-Identifier: MIT
+"""The utility as a screen reader meets it on a Linux desktop: through the
+AT-SPI accessibility bus, not only through Qt's side of it.
+
+Starts a virtual display, a private session bus and the accessibility bus
+launcher, then the utility on a demo store, and, as a screen reader would,
+reads the preview line and steps one width with the spin button's increase
+action. Everything started here is ended here, by its process id; the test
+adopts whatever its children leave behind (the registry daemon is started
+detached), so nothing outlives it.
+
+Usage: atspi_test.py VARNEL"""
+
+import ctypes
+import os
+import random
+import signal
+import socket
+import subprocess
+import sys
+import tempfile
+import time
+
+TIMEOUT_S = 30
+LAUNCHER = "/usr/libexec/at-spi-bus-launcher"
+PR_SET_CHILD_SUBREAPER = 36
+
+SESSION_CONF = """<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN"
+ "http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd">
+<busconfig>
+  <type>session</type>
+  <listen>unix:dir={work}</listen>
+  <auth>EXTERNAL</auth>
+  <policy context="default">
+    <allow send_destination="*" eavesdrop="true"/>
+    <allow eavesdrop="true"/>
+    <allow own="*"/>
+  </policy>
+</busconfig>
+"""
+
+
+class Failure(Exception):
+    pass
+
+
+def wait_for(what, probe, serve=lambda: None):
+    """Polls probe until it gives something, for at most TIMEOUT_S."""
+    deadline = time.monotonic() + TIMEOUT_S
+    while time.monotonic() < deadline:
+        serve()
+        found = probe()
+        if found:
+            return found
+        time.sleep(0.05)
+    raise Failure("no %s within %d s" % (what, TIMEOUT_S))
+
+
+class Processes:
+    """What the test started, ended in the reverse order by process id."""
+
+    def __init__(self, work):
+        self.work = work
+        self.started = []
+        self.groups = []
+        self.logs = []
+
+    def start(self, name, args, group=False, **options):
+        """Starts a process; with group, in a process group of its own that
+        ends with it."""
+        with open(os.path.join(self.work, name + ".log"), "w") as log:
+            process = subprocess.Popen(args, stdout=log, stderr=log, start_new_session=group, **options)
+        self.logs.append(log.name)
+        self.started.append(process)
+        if group:
+            self.groups.append(process.pid)
+        return process
+
+    def end(self, process):
+        process.terminate()
+        try:
+            process.wait(timeout=5)
+        except subprocess.TimeoutExpired:
+            process.kill()
+            process.wait()
+
+    def end_all(self):
+        for process in reversed(self.started):
+            if process.poll() is None:
+                self.end(process)
+        # The launcher's accessibility bus and registry daemon share its
+        # process group; the daemon, started detached, came to us.
+        for group in self.groups:
+            try:
+                os.killpg(group, signal.SIGTERM)
+            except ProcessLookupError:
+                pass
+        deadline = time.monotonic() + 5
+        while time.monotonic() < deadline:
+            try:
+                pid, _ = os.waitpid(-1, os.WNOHANG)
+            except ChildProcessError:
+                return  # nothing of ours is left
+            if pid == 0:
+                time.sleep(0.05)
+        raise Failure("processes the test started did not end")
+
+    def show_logs(self):
+        for name in self.logs:
+            with open(name) as log:
+                text = log.read()
+            if text.strip():
+                print("== %s\n%s" % (os.path.basename(name), text), file=sys.stderr)
+
+
+def first_line(what, pipe, writer):
+    """The first line that the writer process writes to a pipe, waited for."""
+    os.set_blocking(pipe, False)
+    data = b""
+
+    def probe():
+        nonlocal data
+        try:
+            data += os.read(pipe, 4096)
+        except BlockingIOError:
+            pass
+        if b"\n" in data:
+            return data.split(b"\n")[0].decode()
+        if writer.poll() is not None:
+            raise Failure("the %s ended before it was ready" % what)
+        return None
+
+    try:
+        return wait_for(what, probe)
+    finally:
+        os.close(pipe)
+
+
+def start_display(processes):
+    """A virtual display of our own. Parallel runs pick their numbers at
+    random, and the server's lock file settles a number two of them pick:
+    the one that does not get it ends at once and another number is tried."""
+    for attempt in range(10):
+        number = random.randrange(1000, 30000)
+        xvfb = processes.start("xvfb-%d" % attempt, ["Xvfb", ":%d" % number, "-screen", "0",
+                                                     "1280x1024x24", "-nolisten", "tcp"])
+
+        def state():
+            if xvfb.poll() is not None:
+                return "taken"
+            try:
+                with open("/tmp/.X%d-lock" % number) as lock:
+                    if int(lock.read().strip() or 0) != xvfb.pid:
+                        return None
+                with socket.socket(socket.AF_UNIX) as client:
+                    client.connect("\0/tmp/.X11-unix/X%d" % number)
+            except (OSError, ValueError):
+                return None  # not listening yet
+            return "ready"
+
+        if wait_for("virtual display", state) == "ready":
+            return number
+        processes.end(xvfb)
+    raise Failure("no free display number in 10 tries")
+
+
+def start_desktop(work, processes):
+    """A display, a session bus and the accessibility bus, as a desktop session has them."""
+    os.environ["XDG_RUNTIME_DIR"] = runtime = os.path.join(work, "runtime")
+    os.mkdir(runtime, 0o700)
+
+    os.environ["DISPLAY"] = ":%d" % start_display(processes)
+
+    # The session bus has no service files: nothing starts on it by itself.
+    conf = os.path.join(work, "session.conf")
+    with open(conf, "w") as out:
+        out.write(SESSION_CONF.format(work=work))
+    read_end, write_end = os.pipe()
+    bus = processes.start("dbus", ["dbus-daemon", "--config-file=" + conf, "--nofork",
+                                   "--print-address=%d" % write_end], pass_fds=[write_end])
+    os.close(write_end)
+    os.environ["DBUS_SESSION_BUS_ADDRESS"] = first_line("session bus", read_end, bus)
+
+    processes.start("launcher", [LAUNCHER, "--launch-immediately", "--a11y=1"], group=True)
+
+    def a11y_bus():
+        asked = subprocess.run(["dbus-send", "--session", "--print-reply", "--dest=org.a11y.Bus",
+                                "/org/a11y/bus", "org.a11y.Bus.GetAddress"],
+                               capture_output=True, text=True)
+        return asked.returncode == 0 and 'string "unix:' in asked.stdout
+
+    wait_for("accessibility bus", a11y_bus)
+
+
+def start_utility(work, processes, varnel):
+    store = os.path.join(work, "store")
+    os.mkdir(store)
+    subprocess.run(["sqlite3", os.path.join(store, "cfg.mdb"),
+                    "CREATE TABLE config (Id INTEGER PRIMARY KEY, Options TEXT);"
+                    "INSERT INTO config (Options) VALUES ('PRINTER=LPT1;PORT=9600');"], check=True)
+    env = dict(os.environ, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", LC_ALL="C.UTF-8")
+    return processes.start("varnel", [varnel], cwd=store, env=env)
+
+
+def act_as_a_screen_reader(varnel):
+    # Imported only now: the bindings find the buses through the environment.
+    import pyatspi
+    from gi.repository import GLib
+
+    heard = []
+
+    def serve():
+        while GLib.MainContext.default().iteration(False):
+            pass
+        if varnel.poll() is not None:
+            raise Failure("the utility ended early")
+
+    def wait(what, probe):
+        def safely():
+            try:
+                return probe()
+            except GLib.Error:
+                return None  # the application is still putting itself on the bus
+        return wait_for(what, safely, serve)
+
+    def find(root, predicate):
+        return pyatspi.findDescendant(root, predicate)
+
+    def application():
+        for app in pyatspi.Registry.getDesktop(0):
+            if app is not None and app.get_process_id() == varnel.pid and app.childCount > 0:
+                return app
+        return None
+
+    def text_of(box):
+        text = box.queryText()
+        return text.getText(0, text.characterCount)
+
+    pyatspi.Registry.registerEventListener(heard.append, "object:property-change:accessible-name",
+                                           "object:property-change:accessible-value")
+
+    app = wait("the utility on the bus", application)
+    window = wait("main window", lambda: find(app, lambda n: n.name == "Events Print Setting"))
+
+    # The preview reads as the line it shows; what it is, is its description.
+    line1 = wait("preview line", lambda: find(window, lambda n: n.description == "Preview of the print line"))
+    before = line1.name
+    if line1.getRole() != pyatspi.ROLE_LABEL or len(before) != 80 or before[18:39] != "Peripheric Descripti ":
+        raise Failure("the preview line is a %s reading %r" % (line1.getRoleName(), before))
+
+    spin = find(window, lambda n: n.name == "Change the Per. Description width")
+    if spin is None or spin.getRole() != pyatspi.ROLE_SPIN_BUTTON:
+        raise Failure("the description's spin button is %s" % (spin.getRoleName() if spin else "missing"))
+    value = spin.queryValue()
+    if (value.currentValue, value.minimumValue, value.maximumValue) != (20, 1, 80):
+        raise Failure("the spin button reads %s between %s and %s"
+                      % (value.currentValue, value.minimumValue, value.maximumValue))
+    width_box = find(window, lambda n: n.name == "Per. Description width in characters")
+    if width_box is None or text_of(width_box) != "20":
+        raise Failure("the width box reads %r" % (text_of(width_box) if width_box else None))
+
+    action = spin.queryAction()
+    names = [action.getName(i) for i in range(action.nActions)]
+    increase = next((i for i, name in enumerate(names) if name.lower() == "increase"), None)
+    if increase is None:
+        raise Failure("the spin button's actions are %r" % names)
+    heard.clear()
+    if not action.doAction(increase):
+        raise Failure("the increase action was refused")
+
+    wait("the step to 21", lambda: spin.queryValue().currentValue == 21 and text_of(width_box) == "21")
+    after = wait("a new preview line", lambda: line1.name if line1.name != before else None)
+    if len(after) != 80 or after[18:39] != "Peripheric Descriptio" or after[39:] != before[38:79]:
+        raise Failure("after the step the preview line reads %r" % after)
+
+    def heard_from(accessible, kind):
+        return any(event.type == "object:property-change:" + kind and event.source == accessible
+                   for event in heard)
+
+    wait("the value change on the bus", lambda: heard_from(spin, "accessible-value"))
+    wait("the preview's name change on the bus", lambda: heard_from(line1, "accessible-name"))
+    print("read the preview %r, stepped the description width to 21 and heard both changes" % after)
+
+
+def main():
+    varnel = os.path.realpath(sys.argv[1])
+    # Orphans of our children come to us, not to init, so that we end them.
+    if ctypes.CDLL(None, use_errno=True).prctl(PR_SET_CHILD_SUBREAPER, 1, 0, 0, 0) != 0:
+        raise OSError(ctypes.get_errno(), "cannot adopt orphaned processes")
+    # ctest ends a test that runs too long: the processes end with it.
+    signal.signal(signal.SIGTERM, lambda *_: sys.exit("atspi_test: ended from outside"))
+
+    with tempfile.TemporaryDirectory() as work:
+        processes = Processes(work)
+        status = 1
+        try:
+            start_desktop(work, processes)
+            act_as_a_screen_reader(start_utility(work, processes, varnel))
+            status = 0
+        except Failure as failure:
+            print("atspi_test: %s" % failure, file=sys.stderr)
+        finally:
+            try:
+                processes.end_all()
+            except Failure as failure:
+                print("atspi_test: %s" % failure, file=sys.stderr)
+                status = 1
+            if status != 0:
+                processes.show_logs()
+    return status
+
+
+if __name__ == "__main__":
+    sys.exit(main())
