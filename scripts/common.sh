@@ -3,24 +3,24 @@
 # Shared by scripts/run and scripts/test: the Debian packages the project
 # needs and the one way it configures a build.
 
-# Building and running.
+# Building and running; every suite is configured with the build, and one
+# window test uses Qt's private headers.
 BUILD_PACKAGES=(
     cmake ninja-build g++ pkg-config
     qt6-base-dev libsqlite3-dev sqlite3
+    qt6-base-private-dev
     libgtest-dev libbenchmark-dev
     fonts-liberation fontconfig
 )
 # Testing: the sanitizer and fuzzing runtimes; a virtual display with real
 # clicks and a primary selection; the validators, packaging tools and package
-# checker of the install check; Qt's private headers (the accessibility test
-# switches Qt's listening on); and a private session bus with the
+# checker of the install check; and a private session bus with the
 # accessibility bus and the client library a screen reader uses.
 TEST_PACKAGES=(
     clang libclang-rt-14-dev
     xvfb xauth x11-utils xdotool xclip
     desktop-file-utils appstream
     dpkg-dev file lintian man-db groff-base
-    qt6-base-private-dev
     dbus at-spi2-core python3-pyatspi python3-gi gir1.2-atspi-2.0
 )
 
