@@ -73,6 +73,8 @@ SetFont::SetFont(QWidget &mainWindow, QLineEdit &fontName, FontFamilies families
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                    | Qt::WindowCloseButtonHint);
     setFont(pickerFont(8.25, true));
+    // Placed in twips like the main window, and so as little mirrored.
+    setLayoutDirection(Qt::LeftToRight);
     const double dpi = LogicalDpi(*this);
     setFixedSize(TwipsToPixels(kClientWidth, dpi), TwipsToPixels(kClientHeight, dpi));
 
