@@ -4,6 +4,7 @@
 #include "varnel.h"
 
 #include "checkstate.h"
+#include "lefttorightstyle.h"
 #include "limitedlineedit.h"
 #include "previewlabel.h"
 #include "setfont.h"
@@ -177,10 +178,6 @@ Varnel::Varnel(PrintSettings &settings, SettingsStore &store, const RegionalSett
                    | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     setFixedSize(TwipsToPixels(kClientWidth, m_dpi), TwipsToPixels(kClientHeight, m_dpi));
     setFont(windowFont());
-    // Every place comes from the twips table, which a right-to-left desktop
-    // does not mirror; mirroring the captions and arrows alone would part
-    // them from their frames.
-    setLayoutDirection(Qt::LeftToRight);
 
     createFormatFrames();
     createSeparatorFrame();
@@ -190,6 +187,10 @@ Varnel::Varnel(PrintSettings &settings, SettingsStore &store, const RegionalSett
     createButtons();
     orderTabs();
     connectHandlers();
+    // Every place comes from the twips table, which a right-to-left desktop
+    // does not mirror; mirroring the captions and arrows alone would part
+    // them from their frames.
+    LeftToRightStyle::apply(*this);
 
     m_store.setMessageSink([this](const QString &text) { showMessage(text); });
 }

@@ -259,11 +259,13 @@ private slots:
         QGuiApplication::setLayoutDirection(Qt::RightToLeft);
         Session s("12");
         QTest::mouseClick(s.control("PrintFontName"), Qt::LeftButton);
-        QVERIFY(s.window->fontPicker());
-        QTRY_VERIFY(s.window->fontPicker()->isVisible());
+        QWidget *picker = s.window->fontPicker();
+        QVERIFY(picker);
+        QVERIFY(QTest::qWaitForWindowActive(picker)); // no change of focus between the drawings
 
-        for (QWidget *window : {static_cast<QWidget *>(s.window.get()),
-                                static_cast<QWidget *>(s.window->fontPicker())}) {
+        const QList<QWidget *> windows = {s.window.get(), picker};
+        QList<QImage> drawn;
+        for (QWidget *window : windows) {
             QList<QWidget *> widgets = window->findChildren<QWidget *>();
             widgets.prepend(window);
             for (QWidget *widget : widgets) {
@@ -271,7 +273,15 @@ private slots:
                          qPrintable(window->objectName() + ": " + widget->objectName() + " ("
                                     + widget->metaObject()->className() + ")"));
             }
+            drawn << window->grab().toImage();
         }
+
+        // Drawn as on a left-to-right desktop, to the pixel: captions too
+        // ("2° row", not "row 2°").
+        QGuiApplication::setLayoutDirection(Qt::LeftToRight);
+        QCoreApplication::processEvents();
+        for (qsizetype i = 0; i < windows.size(); ++i)
+            QVERIFY2(windows[i]->grab().toImage() == drawn[i], qPrintable(windows[i]->objectName()));
     }
 };
 
