@@ -3,8 +3,9 @@
 
 #include "lefttorightstyle.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QPointer>
+#include <QStyleFactory>
 #include <QWidget>
 
 void LeftToRightStyle::apply(QWidget &window)
@@ -13,7 +14,9 @@ void LeftToRightStyle::apply(QWidget &window)
     // One for both windows; the application owns it, so it outlives them.
     static QPointer<LeftToRightStyle> style;
     if (!style) {
-        style = new LeftToRightStyle;
+        // Another instance of the application's style: a proxy takes
+        // ownership of the style it is given.
+        style = new LeftToRightStyle(QStyleFactory::create(QApplication::style()->name()));
         style->setParent(QCoreApplication::instance());
     }
     // A widget's style does not pass to the widgets inside it.

@@ -13,6 +13,8 @@ class LeftToRightStyle : public QProxyStyle {
     Q_OBJECT
 
 public:
+    using QProxyStyle::QProxyStyle;
+
     // Keeps `window` and every widget in it left to right, their captions
     // included. Call it once the window holds all its widgets.
     static void apply(QWidget &window);
