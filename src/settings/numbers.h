@@ -55,7 +55,8 @@ qint16 RoundToInt16(double value);
 QString FormatShortest(double value, const QLocale &locale);
 
 // The text with each of the locale's own digits (Arabic-Indic in Arabic,
-// Devanagari in Hindi...) replaced by the ASCII digit of the same value.
+// Extended Arabic-Indic in Persian...) replaced by the ASCII digit of the
+// same value.
 // Everything else stays as it stands: the separator, the sign, blanks, and
 // digits of other scripts, which the locale does not read as digits.
 QString WithAsciiDigits(QStringView text, const QLocale &locale);

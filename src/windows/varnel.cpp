@@ -405,7 +405,11 @@ bool Varnel::takeValuesBack()
     const std::optional<double> size = ParseNumber(m_fontSize->text(), locale);
     // Taken as typed, but in ASCII digits: a size typed in the locale's own
     // digits ("١٢" in Arabic) would read as 0 in every other program of the
-    // store, and here too under another locale. The box keeps what was typed.
+    // store, and here too under another locale. Only those digits change,
+    // each into the ASCII digit of the same value, so the value and the
+    // separator stay as typed; a size in ASCII digits, the only other kind
+    // that reads as a number here, is stored exactly as typed. The box keeps
+    // what was typed.
     if (size && *size != 0.0)
         m_settings.FontSize = WithAsciiDigits(m_fontSize->text(), locale);
     if (m_timeChoice->checkedId() >= 0)
