@@ -14,15 +14,21 @@ BUILD_PACKAGES=(
 )
 # Testing: the sanitizer and fuzzing runtimes; a virtual display with real
 # clicks and a primary selection; the validators, packaging tools and package
-# checker of the install check; and a private session bus with the
-# accessibility bus and the client library a screen reader uses.
+# checker of the install check; a private session bus with the accessibility
+# bus and the client library a screen reader uses; the C library's locales;
+# and a fixed-pitch font with Arabic glyphs for the preview's columns.
 TEST_PACKAGES=(
     clang libclang-rt-14-dev
     xvfb xauth x11-utils xdotool xclip
     desktop-file-utils appstream
     dpkg-dev file lintian man-db groff-base
     dbus at-spi2-core python3-pyatspi python3-gi gir1.2-atspi-2.0
+    locales fonts-dejavu-core
 )
+# The locales that window tests run in. Qt brings its own locale data, but a
+# session in a locale needs the C library to know it too; a test whose locale
+# is missing skips.
+TEST_LOCALES=(ar_EG.UTF-8)
 
 as_root() {
     if [ "$(id -u)" -eq 0 ]; then
@@ -47,6 +53,34 @@ ensure_packages() {
     echo "Installing missing packages: ${missing[*]}"
     as_root apt-get update -q
     as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "${missing[@]}"
+}
+
+# Generates whichever of the given locales ("ar_EG.UTF-8") the C library
+# does not have yet, and nothing else.
+ensure_locales() {
+    local missing=()
+    local wanted installed
+    # `locale -a` lists "ar_EG.UTF-8" as "ar_EG.utf8".
+    installed=$(locale -a 2>/dev/null || true)
+    for wanted in "$@"; do
+        if ! grep -qixF "${wanted/.UTF-8/.utf8}" <<<"$installed"; then
+            missing+=("$wanted")
+        fi
+    done
+    if [ ${#missing[@]} -eq 0 ]; then
+        return 0
+    fi
+    echo "Generating missing locales: ${missing[*]}"
+    local entry
+    for wanted in "${missing[@]}"; do
+        entry="$wanted ${wanted#*.}" # as /etc/locale.gen writes it: "ar_EG.UTF-8 UTF-8"
+        if grep -qxF "# $entry" /etc/locale.gen 2>/dev/null; then
+            as_root sed -i "s/^# ${entry//./\\.}\$/${entry}/" /etc/locale.gen
+        elif ! grep -qxF "$entry" /etc/locale.gen 2>/dev/null; then
+            echo "$entry" | as_root tee -a /etc/locale.gen >/dev/null
+        fi
+    done
+    as_root locale-gen || echo "locale-gen failed: the tests that need ${missing[*]} will skip"
 }
 
 # configure_build DIR [CMAKE ARGS...]

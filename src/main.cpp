@@ -7,7 +7,7 @@
 #include "windows/varnel.h"
 
 #include <QApplication>
-#include <QLocale>
+#include <QProcessEnvironment>
 
 int main(int argc, char *argv[])
 {
@@ -19,7 +19,8 @@ int main(int argc, char *argv[])
     // The one settings record and the store live as long as the program.
     PrintSettings settings;
     SettingsStore store(QStringLiteral("cfg.mdb"));
-    Varnel window(settings, store, RegionalSettings::fromLocale(QLocale::system()));
+    Varnel window(settings, store,
+                  RegionalSettings::fromEnvironment(QProcessEnvironment::systemEnvironment()));
 
     // Quit and the window's close button end the program with every window,
     // the font picker too, without saving.

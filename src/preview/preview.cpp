@@ -51,6 +51,17 @@ QString Fitted(const QString &sample, qint16 width)
     return FitText(text, width);
 }
 
+// Locale data puts invisible direction marks into some formats (Arabic
+// "d\u200F/M\u200F/yyyy"). Each would take one of the 80 columns and show
+// nothing there, so the columns after it would seem to start too early.
+QString WithoutDirectionMarks(QString text)
+{
+    text.removeIf([](QChar c) {
+        return c == QChar(0x200E) || c == QChar(0x200F) || c == QChar(0x061C);
+    });
+    return text;
+}
+
 void AppendTwoDigits(QString &text, int value)
 {
     value = std::abs(value) % 100;
@@ -140,7 +151,7 @@ QString TimeText(std::optional<int> choice, QTime time, const RegionalSettings &
     default:
         break;
     }
-    return text;
+    return WithoutDirectionMarks(text);
 }
 
 QString DateText(std::optional<int> choice, QDate date, const RegionalSettings &regional)
@@ -148,7 +159,7 @@ QString DateText(std::optional<int> choice, QDate date, const RegionalSettings &
     if (!choice)
         return {};
     if (*choice == 4)
-        return regional.Locale.toString(date, regional.ShortDateFormat);
+        return WithoutDirectionMarks(regional.Locale.toString(date, regional.ShortDateFormat));
     if (*choice < 0 || *choice > 4)
         return {};
 
@@ -160,7 +171,7 @@ QString DateText(std::optional<int> choice, QDate date, const RegionalSettings &
     AppendTwoDigits(text, monthFirst ? date.day() : date.month());
     text += regional.DateSeparator;
     AppendYear(text, date.year(), fourDigitYear);
-    return text;
+    return WithoutDirectionMarks(text);
 }
 
 PreviewLines RefreshPreview(const PreviewInput &input, QDate date, QTime time,

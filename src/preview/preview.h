@@ -57,7 +57,8 @@ QString FitText(QString &text, qint16 width);
 // separator is on (nothing when the box is empty), otherwise one blank.
 void AppendSeparator(QString &line, const PreviewInput &input);
 
-// The clock reading as the chosen option prints it; empty for no choice.
+// The clock reading as the chosen option prints it; empty for no choice. The
+// direction marks U+200E, U+200F and U+061C are left out.
 QString TimeText(std::optional<int> choice, QTime time, const RegionalSettings &regional);
 QString DateText(std::optional<int> choice, QDate date, const RegionalSettings &regional);
 

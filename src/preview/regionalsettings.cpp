@@ -4,6 +4,7 @@
 #include "regionalsettings.h"
 
 #include <QList>
+#include <QProcessEnvironment>
 #include <QStringView>
 
 namespace {
@@ -102,6 +103,19 @@ bool ChopBlanks(QString &text)
     return text.size() != before;
 }
 
+// The first separator between an hour field and the minute field that
+// follows it; empty when there is none.
+QString HourMinuteSeparator(QStringView format)
+{
+    const QList<Piece> pieces = SplitFormat(format, u"hHmszaApPt");
+    for (qsizetype k = 0; k + 2 < pieces.size(); ++k) {
+        const bool hours = pieces[k].field == u'h' || pieces[k].field == u'H';
+        if (hours && pieces[k + 1].field.isNull() && pieces[k + 2].field == u'm')
+            return SeparatorFrom(pieces[k + 1].literal);
+    }
+    return {};
+}
+
 } // namespace
 
 QString TimeFormatWithoutZone(QStringView format)
@@ -148,17 +162,12 @@ QString TimeFormatWithoutZone(QStringView format)
     return out;
 }
 
-QString TimeSeparatorOf(QStringView format)
+QString TimeSeparatorOf(QStringView shortFormat, QStringView longFormat)
 {
-    const QList<Piece> pieces = SplitFormat(format, u"hHmszaApPt");
-    for (qsizetype k = 0; k + 2 < pieces.size(); ++k) {
-        const bool hours = pieces[k].field == u'h' || pieces[k].field == u'H';
-        if (hours && pieces[k + 1].field.isNull() && pieces[k + 2].field == u'm') {
-            const QString separator = SeparatorFrom(pieces[k + 1].literal);
-            if (!separator.isEmpty())
-                return separator;
-            break;
-        }
+    for (const QStringView format : {shortFormat, longFormat}) {
+        const QString separator = HourMinuteSeparator(format);
+        if (!separator.isEmpty())
+            return separator;
     }
     return QStringLiteral(":");
 }
@@ -178,18 +187,49 @@ QString DateSeparatorOf(QStringView format)
     return QStringLiteral("/");
 }
 
+QString TimeLocaleName(const QProcessEnvironment &environment)
+{
+    for (const QString &variable : {QStringLiteral("LC_ALL"), QStringLiteral("LC_TIME"),
+                                    QStringLiteral("LANG")}) {
+        const QString name = environment.value(variable);
+        if (!name.isEmpty())
+            return name;
+    }
+    return QStringLiteral("C");
+}
+
+QLocale LocaleFromName(QStringView name)
+{
+    // language[_territory][.codeset][@modifier]
+    QStringView base = name;
+    for (const QChar end : {u'.', u'@'}) {
+        const qsizetype at = base.indexOf(end);
+        if (at >= 0)
+            base = base.first(at);
+    }
+    if (base.isEmpty() || base == u"C" || base == u"POSIX")
+        return QLocale::c();
+    return QLocale(base);
+}
+
+RegionalSettings RegionalSettings::fromEnvironment(const QProcessEnvironment &environment)
+{
+    return fromLocale(LocaleFromName(TimeLocaleName(environment)));
+}
+
 RegionalSettings RegionalSettings::fromLocale(const QLocale &locale)
 {
     RegionalSettings settings;
     settings.Locale = locale;
     // Qt's C locale writes its short date with a month name ("7 Mar 2024"),
-    // and a POSIX system reports exactly that locale; the defaults give the
-    // numeric forms instead.
+    // and C, POSIX and names Qt does not know all give that locale; the
+    // defaults hold the C library's numeric forms instead.
     if (locale.language() == QLocale::C)
         return settings;
     settings.TimeFormat = TimeFormatWithoutZone(locale.timeFormat(QLocale::LongFormat));
     settings.ShortDateFormat = locale.dateFormat(QLocale::ShortFormat);
-    settings.TimeSeparator = TimeSeparatorOf(settings.TimeFormat);
+    settings.TimeSeparator =
+        TimeSeparatorOf(locale.timeFormat(QLocale::ShortFormat), settings.TimeFormat);
     settings.DateSeparator = DateSeparatorOf(settings.ShortDateFormat);
     return settings;
 }

@@ -3,6 +3,7 @@
 
 #include "numbers.h"
 
+#include <QList>
 #include <QLocale>
 #include <QString>
 #include <QStringView>
@@ -125,7 +126,23 @@ QString FormatShortest(double value, const QLocale &locale)
 {
     if (value == 0.0 || std::isnan(value))
         value = 0.0; // never "-0"
-    QLocale plain = locale;
+    QLocale plain = QLocale::c();
     plain.setNumberOptions(QLocale::OmitGroupSeparator);
-    return plain.toString(value, 'f', QLocale::FloatingPointShortest);
+    QString text = plain.toString(value, 'f', QLocale::FloatingPointShortest);
+    text.replace(u'.', locale.decimalPoint());
+    return text;
+}
+
+QString WithAsciiDigits(QStringView text, const QLocale &locale)
+{
+    const QList<uint> zero = locale.zeroDigit().toUcs4();
+    if (zero.size() != 1 || zero.front() == u'0')
+        return text.toString();
+    QList<uint> characters = text.toUcs4();
+    for (uint &c : characters) {
+        if (c >= zero.front() && c - zero.front() <= 9)
+            c = u'0' + (c - zero.front());
+    }
+    return QString::fromUcs4(reinterpret_cast<const char32_t *>(characters.constData()),
+                             characters.size());
 }

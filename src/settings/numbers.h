@@ -47,7 +47,16 @@ double RoundHalfEven(double value);
 // values and an out-of-range text must not become undefined behaviour.
 qint16 RoundToInt16(double value);
 
-// The shortest decimal form of a number, as a user of `locale` writes it:
-// no decimal separator for a whole number, the locale's separator before a
-// fraction, no group separators, never an exponent.
+// The shortest decimal form of a number: no decimal separator for a whole
+// number, the locale's separator before a fraction, no group separators,
+// never an exponent. The digits and the sign are ASCII whatever the locale
+// ("12" in Arabic too, not its own digits), because the text goes to a shared
+// file that other programs read with ASCII digits only.
 QString FormatShortest(double value, const QLocale &locale);
+
+// The text with each of the locale's own digits (Arabic-Indic in Arabic,
+// Extended Arabic-Indic in Persian...) replaced by the ASCII digit of the
+// same value.
+// Everything else stays as it stands: the separator, the sign, blanks, and
+// digits of other scripts, which the locale does not read as digits.
+QString WithAsciiDigits(QStringView text, const QLocale &locale);

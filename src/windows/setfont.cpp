@@ -3,6 +3,7 @@
 
 #include "setfont.h"
 
+#include "lefttorightstyle.h"
 #include "twips.h"
 
 #include <QCloseEvent>
@@ -132,6 +133,8 @@ SetFont::SetFont(QWidget &mainWindow, QLineEdit &fontName, FontFamilies families
     connect(m_list, &QListWidget::currentRowChanged, this, &SetFont::showSelection);
     connect(m_save, &QPushButton::clicked, this, &SetFont::save);
     connect(m_close, &QPushButton::clicked, this, &QWidget::hide);
+    // Placed in twips like the main window, and so as little mirrored.
+    LeftToRightStyle::apply(*this);
 }
 
 void SetFont::setVisible(bool visible)

@@ -4,7 +4,9 @@
 #include "varnel.h"
 
 #include "checkstate.h"
+#include "lefttorightstyle.h"
 #include "limitedlineedit.h"
+#include "previewlabel.h"
 #include "setfont.h"
 #include "spinbutton.h"
 #include "twips.h"
@@ -145,8 +147,7 @@ QFont windowFont()
 
 QLabel *previewLabel(QWidget *parent, const QString &text, bool white)
 {
-    auto *label = new QLabel(text, parent);
-    label->setTextFormat(Qt::PlainText); // a separator such as "<" shows as itself
+    auto *label = new PreviewLabel(text, parent);
     label->setFont(previewFont());
     if (white) {
         label->setAutoFillBackground(true);
@@ -187,6 +188,10 @@ Varnel::Varnel(PrintSettings &settings, SettingsStore &store, const RegionalSett
     createButtons();
     orderTabs();
     connectHandlers();
+    // Every place comes from the twips table, which a right-to-left desktop
+    // does not mirror; mirroring the captions and arrows alone would part
+    // them from their frames.
+    LeftToRightStyle::apply(*this);
 
     m_store.setMessageSink([this](const QString &text) { showMessage(text); });
 }
@@ -412,9 +417,17 @@ bool Varnel::takeValuesBack()
 {
     if (!m_fontName->text().isEmpty())
         m_settings.FontName = m_fontName->text();
-    const std::optional<double> size = ParseNumber(m_fontSize->text(), QLocale::system());
+    const QLocale locale = QLocale::system();
+    const std::optional<double> size = ParseNumber(m_fontSize->text(), locale);
+    // Taken as typed, but in ASCII digits: a size typed in the locale's own
+    // digits ("١٢" in Arabic) would read as 0 in every other program of the
+    // store, and here too under another locale. Only those digits change,
+    // each into the ASCII digit of the same value, so the value and the
+    // separator stay as typed; a size in ASCII digits, the only other kind
+    // that reads as a number here, is stored exactly as typed. The box keeps
+    // what was typed.
     if (size && *size != 0.0)
-        m_settings.FontSize = m_fontSize->text();
+        m_settings.FontSize = WithAsciiDigits(m_fontSize->text(), locale);
     if (m_timeChoice->checkedId() >= 0)
         m_settings.TimeChoice = qint16(m_timeChoice->checkedId());
     if (m_dateChoice->checkedId() >= 0)

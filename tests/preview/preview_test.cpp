@@ -40,6 +40,14 @@ RegionalSettings LongSystemFormats(const char *dateText)
     return regional;
 }
 
+RegionalSettings SystemFormats(const char *timeFormat, const char *dateFormat)
+{
+    RegionalSettings regional;
+    regional.TimeFormat = QString::fromUtf8(timeFormat);
+    regional.ShortDateFormat = QString::fromUtf8(dateFormat);
+    return regional;
+}
+
 // The fresh installation's choices, as the window shows them.
 PreviewInput Defaults()
 {
@@ -390,7 +398,11 @@ INSTANTIATE_TEST_SUITE_P(
                  RegionalSettings::fromLocale(QLocale("en_US")), "2:05:09 PM"},
         TimeCase{"SystemGerman", 3, QTime(9, 5, 9), RegionalSettings::fromLocale(QLocale("de_DE")),
                  "09:05:09"},
-        TimeCase{"SystemC", 3, kAfternoon, RegionalSettings::fromLocale(QLocale::c()), "14:05:09"}),
+        TimeCase{"SystemC", 3, kAfternoon, RegionalSettings::fromLocale(QLocale::c()), "14:05:09"},
+        TimeCase{"SystemDirectionMarksLeftOut", 3, kAfternoon,
+                 SystemFormats("\u200EHH\u200F:mm\u061C:ss", ""), "14:05:09"},
+        TimeCase{"FixedDirectionMarksLeftOut", 0, kAfternoon, HandBuilt("\u200F:", "/"),
+                 "14:05:09"}),
     [](const auto &info) { return std::string(info.param.name); });
 
 struct DateCase {
@@ -429,6 +441,8 @@ INSTANTIATE_TEST_SUITE_P(
                  "2024-03-07"},
         DateCase{"GermanSeparatorInFixedForm", 1, kDate,
                  RegionalSettings::fromLocale(QLocale("de_DE")), "07.03.2024"},
+        DateCase{"SystemDirectionMarksLeftOut", 4, kDate,
+                 SystemFormats("", "dd\u200F/MM\u200E/yy\u061C"), "07/03/24"},
         DateCase{"CenturyYear", 0, QDate(2000, 12, 31), kPlain, "31/12/00"},
         DateCase{"EarlyYearPadded", 3, QDate(5, 1, 2), kPlain, "01/02/0005"},
         DateCase{"FiveDigitYear", 1, QDate(12345, 1, 2), kPlain, "02/01/12345"},

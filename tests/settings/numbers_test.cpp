@@ -87,6 +87,10 @@ TEST(FontSizeTest, NormalisesToTheShortestFormInTheUsersLocale)
     const QLocale c = QLocale::c();
     const QLocale german(QLocale::German, QLocale::Germany);
     const QLocale us(QLocale::English, QLocale::UnitedStates);
+    // Arabic-Indic digits, "\u066B" before a fraction, U+061C before the minus.
+    const QLocale egypt(QLocale::Arabic, QLocale::Egypt);
+    // U+2212 for the minus.
+    const QLocale swedish(QLocale::Swedish, QLocale::Sweden);
     const struct {
         QString in;
         QLocale locale;
@@ -98,6 +102,12 @@ TEST(FontSizeTest, NormalisesToTheShortestFormInTheUsersLocale)
         {"9.5", german, "9,5"},   {"9,5", german, "9"},      {"12.50", us, "12.5"},
         {"1234", us, "1234"},     {"99999999999999999999", c, "100000000000000000000"},
         {"-3.25", c, "-3.25"},
+        // Only the decimal separator is the user's: digits and sign stay ASCII.
+        {"12", egypt, "12"},      {"1234", egypt, "1234"},
+        {"9.5", egypt, QString::fromUtf8("9\u066B5")},
+        {"-3.25", egypt, QString::fromUtf8("-3\u066B25")},
+        {"-3.25", swedish, "-3,25"},
+        {QString::fromUtf8("\u0661\u0662"), egypt, "0"},
     };
     for (const auto &x : cases)
         EXPECT_EQ(NormaliseFontSize(x.in, x.locale), x.out) << qPrintable(x.in);
@@ -109,6 +119,57 @@ TEST(FontSizeTest, NormalisesToTheShortestFormInTheUsersLocale)
 } // namespace
 
 namespace {
+
+struct DigitsCase {
+    const char *name;
+    QString text;
+    QLocale locale;
+    QString expected;
+};
+
+void PrintTo(const DigitsCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+class WithAsciiDigitsTest : public testing::TestWithParam<DigitsCase> {};
+
+TEST_P(WithAsciiDigitsTest, ReplacesTheLocalesOwnDigitsOnly)
+{
+    const DigitsCase &c = GetParam();
+    const QString ascii = WithAsciiDigits(c.text, c.locale);
+    EXPECT_EQ(ascii, c.expected);
+    // The value the user typed is the value written, wherever the locale reads it.
+    const std::optional<double> typed = ParseNumber(c.text, c.locale);
+    if (typed) {
+        EXPECT_EQ(ParseNumber(ascii, c.locale), typed);
+    }
+}
+
+const QLocale kEgypt(QLocale::Arabic, QLocale::Egypt);
+const QLocale kIran(QLocale::Persian, QLocale::Iran);
+const QLocale kGerman(QLocale::German, QLocale::Germany);
+
+INSTANTIATE_TEST_SUITE_P(
+    Digits, WithAsciiDigitsTest,
+    testing::Values(
+        DigitsCase{"ArabicIndic", QString::fromUtf8("\u0661\u0662"), kEgypt, "12"},
+        DigitsCase{"AllTen", QString::fromUtf8("\u0660\u0661\u0662\u0663\u0664\u0665\u0666\u0667\u0668\u0669"),
+                   kEgypt, "0123456789"},
+        DigitsCase{"SeparatorKept", QString::fromUtf8("\u0669\u066B\u0665"), kEgypt,
+                   QString::fromUtf8("9\u066B5")},
+        DigitsCase{"LeadingZeroKept", QString::fromUtf8("\u0660\u0669"), kEgypt, "09"},
+        DigitsCase{"MixedWithAscii", QString::fromUtf8("1\u0662"), kEgypt, "12"},
+        DigitsCase{"AsciiAlready", "12", kEgypt, "12"},
+        DigitsCase{"BlanksAndLettersKept", QString::fromUtf8(" \u0661\u0662pt"), kEgypt, " 12pt"},
+        DigitsCase{"ExtendedArabicIndicInPersian", QString::fromUtf8("\u06F1\u06F2"), kIran, "12"},
+        DigitsCase{"AnotherScriptsDigitsKept", QString::fromUtf8("\u06F1\u06F2"), kEgypt,
+                   QString::fromUtf8("\u06F1\u06F2")},
+        DigitsCase{"ArabicIndicInGermanKept", QString::fromUtf8("\u0661\u0662"), kGerman,
+                   QString::fromUtf8("\u0661\u0662")},
+        DigitsCase{"GermanAsTyped", "9,5", kGerman, "9,5"},
+        DigitsCase{"Empty", "", kEgypt, ""}),
+    [](const auto &info) { return std::string(info.param.name); });
 
 TEST(ParseNumberTest, AcceptsAWholeNumberInTheLocaleOrThePlainForm)
 {
