@@ -249,6 +249,17 @@ TEST(StoreFaultTest, UnusableFilesAreReportedWithTheirReason)
          "the file has no table \"config\""},
         {"no field", "DROP TABLE config; CREATE TABLE config (Id INTEGER PRIMARY KEY, Value TEXT)",
          "the table \"config\" has no field \"Options\""},
+        {"without rowid",
+         "DROP TABLE config; CREATE TABLE config (Id INTEGER PRIMARY KEY, Options TEXT) WITHOUT ROWID",
+         "the table \"config\" is a WITHOUT ROWID table: its records are kept in the order of "
+         "their key, not in the order they were added"},
+        {"view", "ALTER TABLE config RENAME TO settings; CREATE VIEW config AS SELECT * FROM settings",
+         "\"config\" is a view, not a table"},
+        {"every rowid name taken",
+         "ALTER TABLE config ADD COLUMN RowID; ALTER TABLE config ADD COLUMN _ROWID_; "
+         "ALTER TABLE config ADD COLUMN oid",
+         "the table \"config\" has columns named rowid, _rowid_ and oid, which hide the order of "
+         "its records"},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
