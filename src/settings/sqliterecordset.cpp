@@ -55,12 +55,30 @@ QString columnText(sqlite3_stmt *statement, int column)
     return QString::fromUtf8(bytes, size);
 }
 
+// An Access (Jet or ACE) database file names its engine at byte 4.
+bool isAccessFile(const QString &fileName)
+{
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray signature = file.read(19).mid(4);
+    return signature == "Standard Jet DB" || signature == "Standard ACE DB";
+}
+
 // Words for the faults a user can mend, instead of the engine's own.
 QString describe(const QString &fileName, int code, const char *engineMessage)
 {
     const QString message = QString::fromUtf8(engineMessage);
     if ((code & 0xff) == SQLITE_CANTOPEN && !QFileInfo::exists(fileName))
         return QStringLiteral("the file does not exist");
+    if ((code & 0xff) == SQLITE_NOTADB && isAccessFile(fileName)) {
+        // An installation coming from the older platform may have copied its
+        // old store in as it was.
+        return QStringLiteral("the file is an Access database file, which this utility cannot "
+                              "read or write; the installation's store has to be converted to "
+                              "an SQLite file with a table config (Id INTEGER PRIMARY KEY, "
+                              "Options TEXT), its records in their old order");
+    }
     if ((code & 0xff) == SQLITE_NOTADB)
         return QStringLiteral("the file is not an SQLite database");
     if (message.startsWith(QLatin1String("no such table")))
