@@ -204,6 +204,24 @@ bool SqliteRecordSet::checkTable()
                                "which hide the order of its records"));
 }
 
+bool SqliteRecordSet::prepareStatements()
+{
+    if (m_rollback) // prepared last, so every statement is ready
+        return true;
+    if (!checkTable())
+        return false;
+    const QByteArray &rowid = m_rowid;
+    return prepare(m_selectRowids, "SELECT " + rowid + " FROM config ORDER BY " + rowid)
+        && prepare(m_selectValue, "SELECT Options FROM config WHERE " + rowid + " = ?1")
+        && prepare(m_selectLastRowid, "SELECT max(" + rowid + ") FROM config")
+        // OR ABORT: the table's own conflict clause may be REPLACE, which would
+        // delete another program's record holding the same value.
+        && prepare(m_update, "UPDATE OR ABORT config SET Options = ?1 WHERE " + rowid + " = ?2")
+        && prepare(m_insert, "INSERT OR ABORT INTO config (Options) VALUES (?1)")
+        && prepare(m_begin, "BEGIN") && prepare(m_beginImmediate, "BEGIN IMMEDIATE")
+        && prepare(m_commit, "COMMIT") && prepare(m_rollback, "ROLLBACK");
+}
+
 bool SqliteRecordSet::Refresh(Purpose purpose)
 {
     EndRead();
@@ -222,20 +240,8 @@ bool SqliteRecordSet::Refresh(Purpose purpose)
 
     // Checking the table and preparing every statement up front finds a store
     // that cannot be used here rather than half-way through a save.
-    if (!open() || !checkTable())
+    if (!open() || !prepareStatements())
         return false;
-    const QByteArray &rowid = m_rowid;
-    if (!prepare(m_selectRowids, "SELECT " + rowid + " FROM config ORDER BY " + rowid)
-        || !prepare(m_selectValue, "SELECT Options FROM config WHERE " + rowid + " = ?1")
-        || !prepare(m_selectLastRowid, "SELECT max(" + rowid + ") FROM config")
-        // OR ABORT: the table's own conflict clause may be REPLACE, which would
-        // delete another program's record holding the same value.
-        || !prepare(m_update, "UPDATE OR ABORT config SET Options = ?1 WHERE " + rowid + " = ?2")
-        || !prepare(m_insert, "INSERT OR ABORT INTO config (Options) VALUES (?1)")
-        || !prepare(m_begin, "BEGIN") || !prepare(m_beginImmediate, "BEGIN IMMEDIATE")
-        || !prepare(m_commit, "COMMIT") || !prepare(m_rollback, "ROLLBACK")) {
-        return false;
-    }
     if (writing && sqlite3_db_readonly(m_db.get(), "main") == 1)
         return fail(QStringLiteral("the file cannot be opened for writing"));
 

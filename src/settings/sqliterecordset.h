@@ -54,6 +54,7 @@ private:
     bool open();
     void close();
     bool checkTable();
+    bool prepareStatements();
     bool prepare(SqliteStatement &statement, const QByteArray &sql);
     bool fail(const QString &reason);
     bool failFromDatabase(int code);
