@@ -15,10 +15,19 @@
 // Every operation reports failure through its result and keeps the reason
 // in lastError(). A test that cannot be evaluated (the record set could not
 // be built) answers nullopt.
+//
+// Other programs share the records. Whatever a record set does, a record it
+// writes is the one at the position it read, and a record it appends comes
+// after every other record; when it cannot be sure of that, the write fails
+// and nothing is written. A step that meets another program's lock waits at
+// most the record set's lock timeout, and then fails.
 class RecordSet {
 public:
-    // What the record set is built for: a save may prepare for writing so
-    // that the positions it read stay true while it writes.
+    // What the record set is built for. Writing takes the write lock while
+    // the records are read, waiting for it like any locked step, and holds it
+    // until the first Update commits, so that no other program (another save
+    // among them) changes the records in between. EndRead lets go of it when
+    // no Update comes.
     enum class Purpose { Reading, Writing };
 
     RecordSet() = default;
@@ -34,17 +43,28 @@ public:
     virtual bool MoveNext() = 0;
     virtual bool AddNew() = 0;
     virtual bool Edit() = 0;
+    // Commits what AddNew or Edit started, in a write of its own.
+    // An edit fails when its record no longer exists.
+    // An append fails, adding nothing, when the table no longer ends with the
+    // last record this record set knows (another program added or removed
+    // records since it was built), or when the new record would not come
+    // after every other one. It never goes through a conflict resolution
+    // that deletes or replaces other records: a constraint that the value
+    // breaks fails the step.
     virtual bool Update() = 0;
 
     // The field of the current record: a text, or nullopt for null. Fails
     // (returns false) when there is no current record or the read fails.
+    // Read between Edit and Update, it is the record as stored, read under
+    // the write lock that the Update then commits in, so that a value built
+    // from it replaces exactly what was read.
     virtual bool Value(std::optional<QString> &value) = 0;
     // Sets the field of the record that AddNew or Edit started.
     virtual bool SetValue(const QString &value) = 0;
 
-    // Ends whatever Refresh began that no Update has ended, so the store is
-    // not held against the other programs. Every user of the record set
-    // calls it when done.
+    // Ends whatever Refresh or a Value read began that no Update has ended,
+    // writing nothing, so the store is not held against the other programs.
+    // Every user of the record set calls it when done.
     virtual void EndRead() = 0;
 
     virtual QString lastError() const = 0;

@@ -28,6 +28,9 @@ QString SettingsStore::problem() const
 QString SettingsStore::LoadPrintFont(PrintSettings &settings, const QLocale &locale)
 {
     ResetToDefaults(settings);
+    // A load that fails never reaches record 4, so the settings lack the
+    // tail of the options text that the store holds: saves read it there.
+    m_tailUnread = true;
     if (!m_records->Refresh())
         return problem();
     struct EndReading {
@@ -61,6 +64,7 @@ QString SettingsStore::LoadPrintFont(PrintSettings &settings, const QLocale &loc
             }
         }
     }
+    m_tailUnread = readFailed;
     return readFailed ? problem() : QString();
 }
 
@@ -79,12 +83,44 @@ bool SettingsStore::RegPrintFont(const PrintSettings &settings, bool gatheringFa
         }
         return *test;
     };
+    // After a failed append the next record would take the position of the
+    // one that failed: once an append fails, nothing more is appended.
+    bool appendStopped = false;
     const auto write = [&](const QString &value) {
-        if (!holds(m_records->Eof()))
+        if (!holds(m_records->Eof())) {
             step(m_records->Edit());
-        else
-            step(m_records->AddNew());
-        step(m_records->SetValue(value));
+            step(m_records->SetValue(value));
+            step(m_records->Update());
+        } else if (appendStopped) {
+            failed = true;
+        } else {
+            const bool added = m_records->AddNew();
+            const bool set = m_records->SetValue(value);
+            const bool updated = m_records->Update();
+            if (!(added && set && updated)) {
+                failed = true;
+                appendStopped = true;
+            }
+        }
+    };
+    // The options text carries what the store holds beyond its thirteenth
+    // character. When the load could not read it, the record is read again
+    // under the lock of its own update; a record that cannot be read is not
+    // written, for the tail would be lost.
+    const auto writeOptionsText = [&] {
+        if (!m_tailUnread || holds(m_records->Eof())) {
+            write(EncodeOptionsText(settings));
+            return;
+        }
+        step(m_records->Edit());
+        std::optional<QString> stored;
+        if (!m_records->Value(stored)) {
+            failed = true;
+            return;
+        }
+        PrintSettings withStoredTail = settings;
+        withStoredTail.OptionsTail = stored.value_or(QString());
+        step(m_records->SetValue(EncodeOptionsText(withStoredTail)));
         step(m_records->Update());
     };
 
@@ -100,7 +136,7 @@ bool SettingsStore::RegPrintFont(const PrintSettings &settings, bool gatheringFa
         write(settings.FontSize);
         if (!holds(m_records->Eof()))
             step(m_records->MoveNext());
-        write(EncodeOptionsText(settings));
+        writeOptionsText();
     }
 
     m_records->EndRead();

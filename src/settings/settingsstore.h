@@ -39,13 +39,17 @@ public:
     // missing record or a null value ends reading; what was not reached keeps
     // its default. Returns an empty text when the store could be read, or
     // else where the store is (the file's full path, or the server and
-    // database) and what is wrong with it.
+    // database) and what is wrong with it. After a load that failed, saves
+    // keep the tail of the options text that the store holds, until a load
+    // succeeds.
     QString LoadPrintFont(PrintSettings &settings, const QLocale &locale = QLocale::system());
 
     // Writes records 2, 3 and 4, changing those that exist and appending those
-    // that do not. Every step runs even after a failure; when anything failed,
-    // the gathering of the values included, the message sink receives
-    // kSaveFailedMessage once. Returns whether everything succeeded.
+    // that do not. Every step runs even after a failure, but a record is not
+    // appended after an append failed, since it would take the wrong
+    // position. When anything failed, the gathering of the values included,
+    // the message sink receives kSaveFailedMessage once. Returns whether
+    // everything succeeded.
     bool RegPrintFont(const PrintSettings &settings, bool gatheringFailed);
 
     void setMessageSink(MessageSink sink) { m_showMessage = std::move(sink); }
@@ -55,4 +59,5 @@ private:
 
     std::unique_ptr<RecordSet> m_records;
     MessageSink m_showMessage;
+    bool m_tailUnread = false; // the last load failed before it read record 4
 };

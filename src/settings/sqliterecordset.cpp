@@ -5,6 +5,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QStringList>
 
 #include <sqlite3.h>
 
@@ -19,6 +20,9 @@ void StatementFinalizer::operator()(sqlite3_stmt *statement) const
 }
 
 namespace {
+
+const QString kNoTable = QStringLiteral("the file has no table \"config\"");
+const QString kNoField = QStringLiteral("the table \"config\" has no field \"Options\"");
 
 // Leaves a statement ready for its next use whichever way a step ends.
 class StatementUse {
@@ -51,18 +55,36 @@ QString columnText(sqlite3_stmt *statement, int column)
     return QString::fromUtf8(bytes, size);
 }
 
+// An Access (Jet or ACE) database file names its engine at byte 4.
+bool isAccessFile(const QString &fileName)
+{
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray signature = file.read(19).mid(4);
+    return signature == "Standard Jet DB" || signature == "Standard ACE DB";
+}
+
 // Words for the faults a user can mend, instead of the engine's own.
 QString describe(const QString &fileName, int code, const char *engineMessage)
 {
     const QString message = QString::fromUtf8(engineMessage);
     if ((code & 0xff) == SQLITE_CANTOPEN && !QFileInfo::exists(fileName))
         return QStringLiteral("the file does not exist");
+    if ((code & 0xff) == SQLITE_NOTADB && isAccessFile(fileName)) {
+        // An installation coming from the older platform may have copied its
+        // old store in as it was.
+        return QStringLiteral("the file is an Access database file, which this utility cannot "
+                              "read or write; the installation's store has to be converted to "
+                              "an SQLite file with a table config (Id INTEGER PRIMARY KEY, "
+                              "Options TEXT), its records in their old order");
+    }
     if ((code & 0xff) == SQLITE_NOTADB)
         return QStringLiteral("the file is not an SQLite database");
     if (message.startsWith(QLatin1String("no such table")))
-        return QStringLiteral("the file has no table \"config\"");
+        return kNoTable;
     if (message.startsWith(QLatin1String("no such column")))
-        return QStringLiteral("the table \"config\" has no field \"Options\"");
+        return kNoField;
     return message;
 }
 
@@ -112,19 +134,95 @@ bool SqliteRecordSet::open()
     return true;
 }
 
-bool SqliteRecordSet::prepare(SqliteStatement &statement, const char *sql)
+void SqliteRecordSet::close()
+{
+    EndRead();
+    for (SqliteStatement *statement :
+         {&m_selectRowids, &m_selectValue, &m_selectLastRowid, &m_update, &m_insert, &m_begin,
+          &m_beginImmediate, &m_commit, &m_rollback}) {
+        statement->reset();
+    }
+    m_db.reset();
+    m_rowid.clear();
+}
+
+bool SqliteRecordSet::prepare(SqliteStatement &statement, const QByteArray &sql)
 {
     if (statement)
         return true;
     sqlite3_stmt *raw = nullptr;
-    const int code = sqlite3_prepare_v3(m_db.get(), sql, -1, SQLITE_PREPARE_PERSISTENT, &raw, nullptr);
+    const int code = sqlite3_prepare_v3(m_db.get(), sql.constData(), int(sql.size()),
+                                        SQLITE_PREPARE_PERSISTENT, &raw, nullptr);
     statement.reset(raw);
     if (code != SQLITE_OK)
         return failFromDatabase(code);
     return true;
 }
 
-bool SqliteRecordSet::Refresh(Purpose)
+bool SqliteRecordSet::checkTable()
+{
+    if (!m_rowid.isEmpty())
+        return true;
+
+    SqliteStatement kind;
+    if (!prepare(kind, "SELECT type, wr FROM pragma_table_list('config') WHERE schema = 'main'"))
+        return false;
+    int code = sqlite3_step(kind.get());
+    if (code == SQLITE_DONE)
+        return fail(kNoTable);
+    if (code != SQLITE_ROW)
+        return failFromDatabase(code);
+    if (columnText(kind.get(), 0) == QLatin1String("view"))
+        return fail(QStringLiteral("\"config\" is a view, not a table"));
+    // Its records are in the order of their key, not in the order they were
+    // added, so an appended record need not come last.
+    if (sqlite3_column_int(kind.get(), 1) != 0) {
+        return fail(QStringLiteral("the table \"config\" is a WITHOUT ROWID table: its records are "
+                                   "kept in the order of their key, not in the order they were added"));
+    }
+
+    SqliteStatement columns;
+    if (!prepare(columns, "SELECT name FROM pragma_table_xinfo('config')"))
+        return false;
+    QStringList names;
+    while ((code = sqlite3_step(columns.get())) == SQLITE_ROW)
+        names.append(columnText(columns.get(), 0));
+    if (code != SQLITE_DONE)
+        return failFromDatabase(code);
+    if (!names.contains(QLatin1String("Options"), Qt::CaseInsensitive))
+        return fail(kNoField);
+    // A column of the same name takes the rowid's place in every statement,
+    // whatever it holds: the first of SQLite's three names that no column
+    // takes is the rowid itself.
+    for (const char *name : {"rowid", "_rowid_", "oid"}) {
+        if (!names.contains(QLatin1String(name), Qt::CaseInsensitive)) {
+            m_rowid = name;
+            return true;
+        }
+    }
+    return fail(QStringLiteral("the table \"config\" has columns named rowid, _rowid_ and oid, "
+                               "which hide the order of its records"));
+}
+
+bool SqliteRecordSet::prepareStatements()
+{
+    if (m_rollback) // prepared last, so every statement is ready
+        return true;
+    if (!checkTable())
+        return false;
+    const QByteArray &rowid = m_rowid;
+    return prepare(m_selectRowids, "SELECT " + rowid + " FROM config ORDER BY " + rowid)
+        && prepare(m_selectValue, "SELECT Options FROM config WHERE " + rowid + " = ?1")
+        && prepare(m_selectLastRowid, "SELECT max(" + rowid + ") FROM config")
+        // OR ABORT: the table's own conflict clause may be REPLACE, which would
+        // delete another program's record holding the same value.
+        && prepare(m_update, "UPDATE OR ABORT config SET Options = ?1 WHERE " + rowid + " = ?2")
+        && prepare(m_insert, "INSERT OR ABORT INTO config (Options) VALUES (?1)")
+        && prepare(m_begin, "BEGIN") && prepare(m_beginImmediate, "BEGIN IMMEDIATE")
+        && prepare(m_commit, "COMMIT") && prepare(m_rollback, "ROLLBACK");
+}
+
+bool SqliteRecordSet::Refresh(Purpose purpose)
 {
     EndRead();
     m_valid = false;
@@ -133,25 +231,29 @@ bool SqliteRecordSet::Refresh(Purpose)
     m_pending = Pending::None;
     m_pendingValue.reset();
 
-    // Preparing every statement up front checks the table and the field, so a
-    // store without them fails here rather than half-way through a save.
-    if (!open() || !prepare(m_selectRowids, "SELECT rowid FROM config ORDER BY rowid")
-        || !prepare(m_selectValue, "SELECT Options FROM config WHERE rowid = ?1")
-        || !prepare(m_update, "UPDATE config SET Options = ?1 WHERE rowid = ?2")
-        || !prepare(m_insert, "INSERT INTO config (Options) VALUES (?1)")
-        || !prepare(m_begin, "BEGIN") || !prepare(m_commit, "COMMIT")
-        || !prepare(m_rollback, "ROLLBACK")) {
-        return false;
-    }
+    const bool writing = purpose == Purpose::Writing;
+    // SQLite opens a file it may not write for reading only, and the
+    // connection stays so: a save opens it again, so that a file whose
+    // permissions were mended since is written without a restart.
+    if (writing && m_db && sqlite3_db_readonly(m_db.get(), "main") == 1)
+        close();
 
-    // The record set is read in a transaction that the first Update goes on
-    // with and commits, so a save reads and writes record 2 at one go instead
-    // of paying for a separate read of the file. Nothing committed is ever in
-    // it: the reading is over by the time the first value is written.
-    int code = runOnce(m_begin.get());
+    // Checking the table and preparing every statement up front finds a store
+    // that cannot be used here rather than half-way through a save.
+    if (!open() || !prepareStatements())
+        return false;
+    if (writing && sqlite3_db_readonly(m_db.get(), "main") == 1)
+        return fail(QStringLiteral("the file cannot be opened for writing"));
+
+    // A save reads the record set under the write lock that its first Update
+    // commits, so no other program (another save among them) moves a record
+    // in between, and the save pays for no separate read of the file.
+    // BEGIN IMMEDIATE waits for that lock; the first write of a deferred
+    // transaction would not, as SQLite refuses that upgrade at once.
+    int code = runOnce(writing ? m_beginImmediate.get() : m_begin.get());
     if (code != SQLITE_DONE)
         return failFromDatabase(code);
-    m_reading = true;
+    m_transaction = writing ? Transaction::Writing : Transaction::Reading;
 
     StatementUse use(m_selectRowids.get());
     while ((code = sqlite3_step(m_selectRowids.get())) == SQLITE_ROW)
@@ -172,14 +274,35 @@ int SqliteRecordSet::runOnce(sqlite3_stmt *statement)
     return sqlite3_step(statement);
 }
 
+bool SqliteRecordSet::beginWriting()
+{
+    // A read transaction cannot wait for the write lock (SQLite refuses the
+    // upgrade at once), so it ends first.
+    if (m_transaction == Transaction::Reading)
+        EndRead();
+    const int code = runOnce(m_beginImmediate.get());
+    if (code != SQLITE_DONE)
+        return failFromDatabase(code);
+    m_transaction = Transaction::Writing;
+    return true;
+}
+
+void SqliteRecordSet::rollBack()
+{
+    m_transaction = Transaction::None;
+    // After some errors SQLite has already rolled back by itself.
+    if (!sqlite3_get_autocommit(m_db.get()))
+        runOnce(m_rollback.get());
+}
+
 void SqliteRecordSet::EndRead()
 {
-    if (!m_reading)
+    if (m_transaction == Transaction::None)
         return;
-    m_reading = false;
-    // A read-only transaction has nothing to lose; should its commit fail,
-    // rolling back still lets go of the file for the other programs.
-    if (runOnce(m_commit.get()) != SQLITE_DONE)
+    m_transaction = Transaction::None;
+    // Nothing is written in a transaction that no Update ended; should its
+    // commit fail, rolling back still lets go of the file for the others.
+    if (runOnce(m_commit.get()) != SQLITE_DONE && !sqlite3_get_autocommit(m_db.get()))
         runOnce(m_rollback.get());
 }
 
@@ -256,42 +379,111 @@ bool SqliteRecordSet::Update()
     m_pending = Pending::None;
     if (pending == Pending::None)
         return fail(QStringLiteral("no record is being added or changed"));
+    if (pending == Pending::Adding)
+        return append();
+    // An untouched field stays as it is.
+    return m_pendingValue ? change() : true;
+}
 
-    // An untouched field stays as it is on an edit and is null on a new record.
-    if (pending == Pending::Editing && !m_pendingValue)
-        return true;
-
-    sqlite3_stmt *statement = pending == Pending::Adding ? m_insert.get() : m_update.get();
-    const QByteArray utf8 = m_pendingValue ? m_pendingValue->toUtf8() : QByteArray();
-    StatementUse use(statement);
-    int code = m_pendingValue ? bindText(statement, 1, utf8) : sqlite3_bind_null(statement, 1);
-    if (code == SQLITE_OK && pending == Pending::Editing)
-        code = sqlite3_bind_int64(statement, 2, m_rowids[m_position]);
-    if (code != SQLITE_OK)
-        return failFromDatabase(code);
-    code = sqlite3_step(statement);
-    if (code == SQLITE_DONE && m_reading) {
-        m_reading = false;
-        code = runOnce(m_commit.get());
+bool SqliteRecordSet::change()
+{
+    // Outside the transaction a save began with, the UPDATE is a write of its
+    // own, which waits for the lock as BEGIN IMMEDIATE does.
+    if (m_transaction == Transaction::Reading)
+        EndRead();
+    const QByteArray utf8 = m_pendingValue->toUtf8();
+    int code = SQLITE_OK;
+    {
+        StatementUse use(m_update.get());
+        code = bindText(m_update.get(), 1, utf8);
+        if (code == SQLITE_OK)
+            code = sqlite3_bind_int64(m_update.get(), 2, m_rowids[m_position]);
+        if (code == SQLITE_OK)
+            code = sqlite3_step(m_update.get());
     }
     if (code != SQLITE_DONE) {
         failFromDatabase(code);
-        if (m_reading || !sqlite3_get_autocommit(m_db.get())) {
-            m_reading = false;
-            runOnce(m_rollback.get()); // lets go of the file; nothing of ours is lost
+        rollBack(); // lets go of the file; nothing of ours is lost
+        return false;
+    }
+    if (sqlite3_changes(m_db.get()) != 1) {
+        rollBack();
+        return fail(QStringLiteral("the record was deleted by another program"));
+    }
+    if (m_transaction == Transaction::Writing) {
+        m_transaction = Transaction::None;
+        code = runOnce(m_commit.get());
+        if (code != SQLITE_DONE) {
+            failFromDatabase(code);
+            rollBack();
+            return false;
         }
+    }
+    return true;
+}
+
+bool SqliteRecordSet::append()
+{
+    // The end of the table is checked in the same write transaction as the
+    // insert, so no other program can append in between.
+    if (m_transaction != Transaction::Writing && !beginWriting())
+        return false;
+
+    // Positions count from the start of the table: after records that another
+    // program added or removed since the reading, a new record would not take
+    // the position the caller means.
+    std::optional<qint64> last;
+    int code = SQLITE_OK;
+    {
+        StatementUse use(m_selectLastRowid.get());
+        code = sqlite3_step(m_selectLastRowid.get());
+        if (code == SQLITE_ROW && sqlite3_column_type(m_selectLastRowid.get(), 0) != SQLITE_NULL)
+            last = sqlite3_column_int64(m_selectLastRowid.get(), 0);
+    }
+    if (code != SQLITE_ROW) {
+        failFromDatabase(code);
+        rollBack();
+        return false;
+    }
+    const std::optional<qint64> known =
+        m_rowids.empty() ? std::nullopt : std::optional<qint64>(m_rowids.back());
+    if (last != known) {
+        rollBack();
+        return fail(QStringLiteral("another program added or removed records since they were read"));
+    }
+
+    const QByteArray utf8 = m_pendingValue ? m_pendingValue->toUtf8() : QByteArray();
+    {
+        StatementUse use(m_insert.get());
+        code = m_pendingValue ? bindText(m_insert.get(), 1, utf8) : sqlite3_bind_null(m_insert.get(), 1);
+        if (code == SQLITE_OK)
+            code = sqlite3_step(m_insert.get());
+    }
+    if (code != SQLITE_DONE) {
+        failFromDatabase(code);
+        rollBack();
+        return false;
+    }
+    const qint64 rowid = sqlite3_last_insert_rowid(m_db.get());
+    // Once the largest rowid is taken, SQLite picks a random free one, which
+    // would put the record among the others.
+    if (last && rowid <= *last) {
+        rollBack();
+        return fail(QStringLiteral("the table has no rowid left after its last record, so a new "
+                                   "record cannot come last"));
+    }
+    m_transaction = Transaction::None;
+    code = runOnce(m_commit.get());
+    if (code != SQLITE_DONE) {
+        failFromDatabase(code);
+        rollBack();
         return false;
     }
 
-    if (pending == Pending::Editing) {
-        if (sqlite3_changes(m_db.get()) != 1)
-            return fail(QStringLiteral("the record was deleted by another program"));
-        return true;
-    }
-    // A new record goes after the last one; the position stays where it was,
-    // so after an append at the end the record set is still at its end.
+    // The position stays where it was, so after an append at the end the
+    // record set is still at its end.
     const bool atEnd = m_position >= m_rowids.size();
-    m_rowids.push_back(sqlite3_last_insert_rowid(m_db.get()));
+    m_rowids.push_back(rowid);
     if (atEnd)
         m_position = m_rowids.size();
     return true;
@@ -301,6 +493,10 @@ bool SqliteRecordSet::Value(std::optional<QString> &value)
 {
     if (!hasCurrentRecord())
         return fail(QStringLiteral("there is no current record"));
+    // Read for an edit, the record is read under the write lock that the
+    // Update commits in, so what is written replaces exactly what was read.
+    if (m_pending == Pending::Editing && m_transaction != Transaction::Writing && !beginWriting())
+        return false;
     sqlite3_stmt *statement = m_selectValue.get();
     StatementUse use(statement);
     int code = sqlite3_bind_int64(statement, 1, m_rowids[m_position]);

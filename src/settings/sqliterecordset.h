@@ -23,7 +23,8 @@ using SqliteStatement = std::unique_ptr<sqlite3_stmt, StatementFinalizer>;
 
 // The record set over an SQLite file, records in rowid order. The file is
 // opened at the first Refresh, read-write and shared, never created, and
-// stays open for the life of the object.
+// stays open for the life of the object; a file that could only be opened
+// for reading is opened again for a save.
 class SqliteRecordSet final : public RecordSet {
 public:
     SqliteRecordSet(QString fileName, int busyTimeoutMs);
@@ -48,25 +49,38 @@ public:
 
 private:
     enum class Pending { None, Adding, Editing };
+    enum class Transaction { None, Reading, Writing };
 
     bool open();
-    bool prepare(SqliteStatement &statement, const char *sql);
+    void close();
+    bool checkTable();
+    bool prepareStatements();
+    bool prepare(SqliteStatement &statement, const QByteArray &sql);
     bool fail(const QString &reason);
     bool failFromDatabase(int code);
     bool hasCurrentRecord() const;
     int runOnce(sqlite3_stmt *statement);
+    bool beginWriting();
+    void rollBack();
+    bool append();
+    bool change();
 
     QString m_fileName;
     int m_busyTimeoutMs;
     SqliteDatabase m_db; // declared before its statements, so it closes after them
+    // The name the statements give the rowid: one that no column of the
+    // table hides. Empty until the table was checked on this connection.
+    QByteArray m_rowid;
     SqliteStatement m_selectRowids;
     SqliteStatement m_selectValue;
+    SqliteStatement m_selectLastRowid;
     SqliteStatement m_update;
     SqliteStatement m_insert;
     SqliteStatement m_begin;
+    SqliteStatement m_beginImmediate;
     SqliteStatement m_commit;
     SqliteStatement m_rollback;
-    bool m_reading = false; // inside the transaction that Refresh began
+    Transaction m_transaction = Transaction::None; // what this record set began and has not ended
 
     bool m_valid = false; // the last Refresh built the record set
     std::vector<qint64> m_rowids;

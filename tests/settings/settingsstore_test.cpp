@@ -237,18 +237,48 @@ TEST(StoreFaultTest, AMissingFileIsReportedAndNeverCreated)
         << "the store created a file";
 }
 
+// The first bytes of an Access database file: its signature at byte 4,
+// then zeros to the end of the first page.
+QByteArray accessHeader(const char *signature, int pageSize)
+{
+    QByteArray header("\x00\x01\x00\x00", 4);
+    header.append(signature);
+    header.append('\0');
+    header.resize(pageSize, '\0');
+    return header;
+}
+
+const QString kAccessReason = QStringLiteral(
+    "the file is an Access database file, which this utility cannot read or write; the "
+    "installation's store has to be converted to an SQLite file with a table config (Id INTEGER "
+    "PRIMARY KEY, Options TEXT), its records in their old order");
+
 TEST(StoreFaultTest, UnusableFilesAreReportedWithTheirReason)
 {
     const struct {
         const char *name;
         QString setUp; // SQL run on a valid store, or empty to write garbage
         QString reason;
+        QByteArray contents = {}; // when not empty, the whole file instead
     } cases[] = {
         {"not a database", "", "the file is not an SQLite database"},
         {"no table", "DROP TABLE config; CREATE TABLE other (Options TEXT)",
          "the file has no table \"config\""},
         {"no field", "DROP TABLE config; CREATE TABLE config (Id INTEGER PRIMARY KEY, Value TEXT)",
          "the table \"config\" has no field \"Options\""},
+        {"without rowid",
+         "DROP TABLE config; CREATE TABLE config (Id INTEGER PRIMARY KEY, Options TEXT) WITHOUT ROWID",
+         "the table \"config\" is a WITHOUT ROWID table: its records are kept in the order of "
+         "their key, not in the order they were added"},
+        {"view", "ALTER TABLE config RENAME TO settings; CREATE VIEW config AS SELECT * FROM settings",
+         "\"config\" is a view, not a table"},
+        {"every rowid name taken",
+         "ALTER TABLE config ADD COLUMN RowID; ALTER TABLE config ADD COLUMN _ROWID_; "
+         "ALTER TABLE config ADD COLUMN oid",
+         "the table \"config\" has columns named rowid, _rowid_ and oid, which hide the order of "
+         "its records"},
+        {"Access (Jet)", "", kAccessReason, accessHeader("Standard Jet DB", 2048)},
+        {"Access (ACE)", "", kAccessReason, accessHeader("Standard ACE DB", 4096)},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
@@ -256,7 +286,7 @@ TEST(StoreFaultTest, UnusableFilesAreReportedWithTheirReason)
         if (c.setUp.isEmpty()) {
             QFile garbage(file.path());
             ASSERT_TRUE(garbage.open(QIODevice::WriteOnly | QIODevice::Truncate));
-            garbage.write(QByteArray(4096, 'x'));
+            garbage.write(c.contents.isEmpty() ? QByteArray(4096, 'x') : c.contents);
         } else {
             file.exec(c.setUp);
         }

@@ -74,7 +74,8 @@ std::vector<StoredRow> StoreFile::rows() const
     std::vector<StoredRow> rows;
     sqlite3 *db = openExisting(m_path);
     sqlite3_stmt *select = nullptr;
-    sqlite3_prepare_v2(db, "SELECT rowid, * FROM config ORDER BY rowid", -1, &select, nullptr);
+    // Id is the rowid itself, whatever other columns a test adds are called.
+    sqlite3_prepare_v2(db, "SELECT Id, * FROM config ORDER BY Id", -1, &select, nullptr);
     while (sqlite3_step(select) == SQLITE_ROW) {
         StoredRow row;
         for (int column = 0; column < sqlite3_column_count(select); ++column) {

@@ -39,7 +39,8 @@ public:
     QString path() const { return m_path; }
     QString directory() const { return m_dir.path(); }
 
-    // Every column of every record, in rowid order.
+    // Every column of every record, in rowid order: the rowid first. Tables
+    // that a test makes anew keep the column Id INTEGER PRIMARY KEY.
     std::vector<StoredRow> rows() const;
     // The "Options" values, in rowid order.
     std::vector<std::optional<QString>> options() const;

@@ -1,0 +1,524 @@
+// SPDX-FileCopyrightText: 2026 The varnel developers
+// SPDX-License-Identifier: MIT
+
+// The store as the other programs of an installation share it: their locks,
+// a second utility saving at the same moment, and tables that an
+// installation or a conversion tool may produce.
+
+#include "settings/optionstext.h"
+#include "settings/printsettings.h"
+#include "settings/settingsstore.h"
+#include "settings/sqliterecordset.h"
+#include "storefixture.h"
+#include "printers.h"
+#include "samplelayout.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <future>
+#include <thread>
+
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+using Options = std::vector<std::optional<QString>>;
+using namespace std::chrono_literals;
+
+const QString &kRecord1 = kOtherProgramsRecord;
+const QString kRecord5 = QStringLiteral("record 5");
+
+PrintSettings toSave()
+{
+    PrintSettings s = CustomLayout();
+    s.FontName = "Courier New";
+    s.FontSize = "9";
+    return s;
+}
+
+const QString kSavedText = EncodeOptionsText(toSave());
+
+// A store with the utility's own lock timeout, its messages kept.
+struct Store {
+    explicit Store(const QString &path, int busyTimeoutMs = 1000) : store(path, busyTimeoutMs)
+    {
+        store.setMessageSink([this](const QString &m) { messages.push_back(m); });
+    }
+    explicit Store(std::unique_ptr<RecordSet> records) : store(std::move(records))
+    {
+        store.setMessageSink([this](const QString &m) { messages.push_back(m); });
+    }
+    SettingsStore store;
+    std::vector<QString> messages;
+};
+
+const std::vector<QString> kOneMessage{kSaveFailedMessage};
+
+// ---- another program's lock -------------------------------------------------
+
+struct ShortLockCase {
+    const char *name;
+    Options before;
+    bool wal;
+};
+
+void PrintTo(const ShortLockCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+class ShortLockTest : public testing::TestWithParam<ShortLockCase> {};
+
+TEST_P(ShortLockTest, TheSaveWaitsForItAndWritesEveryRecordInItsPlace)
+{
+    StoreFile file(GetParam().before);
+    if (GetParam().wal)
+        file.exec("PRAGMA journal_mode=WAL");
+    const std::vector<StoredRow> before = file.rows();
+    Store store(file.path());
+    PrintSettings loaded;
+    ASSERT_EQ(store.store.LoadPrintFont(loaded, QLocale::c()), QString());
+
+    std::promise<void> locked;
+    std::thread other([&] {
+        OtherProgram program(file.path());
+        program.exec("BEGIN IMMEDIATE");
+        locked.set_value();
+        std::this_thread::sleep_for(200ms);
+        program.exec("COMMIT");
+    });
+    locked.get_future().wait();
+    const bool saved = store.store.RegPrintFont(toSave(), false);
+    other.join();
+
+    EXPECT_TRUE(saved);
+    EXPECT_TRUE(store.messages.empty());
+    Options expected = {kRecord1, "Courier New", "9", kSavedText};
+    for (std::size_t i = 4; i < GetParam().before.size(); ++i)
+        expected.push_back(GetParam().before[i]);
+    EXPECT_EQ(file.options(), expected);
+    EXPECT_EQ(file.rows().at(0), before.at(0));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Stores, ShortLockTest,
+    testing::Values(ShortLockCase{"FourRecords", {kRecord1, "Arial", "10", "old", kRecord5}, false},
+                    ShortLockCase{"OnlyRecord1", {kRecord1}, false},
+                    ShortLockCase{"OnlyRecord1Wal", {kRecord1}, true}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+// The store's own record set, with another program taking the write lock as
+// soon as a given number of records has been written.
+class LockAfterUpdates final : public RecordSet {
+public:
+    LockAfterUpdates(const QString &path, int updates)
+        : m_records(path, 1000), m_path(path), m_updates(updates)
+    {
+    }
+    bool Update() override
+    {
+        const bool updated = m_records.Update();
+        if (updated && --m_updates == 0) {
+            m_other = std::make_unique<OtherProgram>(m_path);
+            m_other->exec("BEGIN IMMEDIATE");
+        }
+        return updated;
+    }
+    void release() { m_other.reset(); }
+
+    bool Refresh(Purpose purpose) override { return m_records.Refresh(purpose); }
+    std::optional<bool> Eof() const override { return m_records.Eof(); }
+    std::optional<bool> Bof() const override { return m_records.Bof(); }
+    bool MoveFirst() override { return m_records.MoveFirst(); }
+    bool MoveNext() override { return m_records.MoveNext(); }
+    bool AddNew() override { return m_records.AddNew(); }
+    bool Edit() override { return m_records.Edit(); }
+    bool Value(std::optional<QString> &value) override { return m_records.Value(value); }
+    bool SetValue(const QString &value) override { return m_records.SetValue(value); }
+    void EndRead() override { m_records.EndRead(); }
+    QString lastError() const override { return m_records.lastError(); }
+    QString location() const override { return m_records.location(); }
+
+private:
+    SqliteRecordSet m_records;
+    QString m_path;
+    int m_updates;
+    std::unique_ptr<OtherProgram> m_other;
+};
+
+struct LongLockCase {
+    const char *name;
+    Options before;
+    bool wal;
+    int lockedAfter; // records written before the lock is taken
+    Options after;
+    int waits; // steps that meet the lock
+};
+
+void PrintTo(const LongLockCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+class LongLockTest : public testing::TestWithParam<LongLockCase> {};
+
+TEST_P(LongLockTest, EachLockedStepFailsAfterAboutASecondAndNothingIsMisplaced)
+{
+    const LongLockCase &c = GetParam();
+    StoreFile file(c.before);
+    if (c.wal)
+        file.exec("PRAGMA journal_mode=WAL");
+    const std::vector<StoredRow> before = file.rows();
+
+    std::unique_ptr<OtherProgram> lockedFromTheStart;
+    if (c.lockedAfter == 0) {
+        lockedFromTheStart = std::make_unique<OtherProgram>(file.path());
+        lockedFromTheStart->exec("BEGIN IMMEDIATE");
+    }
+    auto records = std::make_unique<LockAfterUpdates>(file.path(), c.lockedAfter);
+    LockAfterUpdates &lock = *records;
+    Store store(std::move(records));
+
+    QElapsedTimer timer;
+    timer.start();
+    const bool saved = store.store.RegPrintFont(toSave(), false);
+    const qint64 elapsed = timer.elapsed();
+    lock.release();
+    lockedFromTheStart.reset();
+
+    EXPECT_FALSE(saved);
+    EXPECT_EQ(store.messages, kOneMessage);
+    EXPECT_EQ(file.options(), c.after);
+    EXPECT_EQ(file.rows().at(0), before.at(0));
+    // Every locked step waits out the lock timeout, and none waits longer.
+    EXPECT_GE(elapsed, c.waits * 950);
+    EXPECT_LE(elapsed, c.waits * 1000 + 900);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Stores, LongLockTest,
+    testing::Values(
+        LongLockCase{"LockedBeforeTheSave", {kRecord1, "Arial"}, false, 0, {kRecord1, "Arial"}, 1},
+        // Record 3 would otherwise take the options text's place.
+        LongLockCase{"LockedAfterRecord2WasAppended", {kRecord1}, false, 1, {kRecord1, "Courier New"}, 1},
+        LongLockCase{"LockedAfterRecord2WasChanged",
+                     {kRecord1, "Arial", "10", "old", kRecord5},
+                     false,
+                     1,
+                     {kRecord1, "Courier New", "10", "old", kRecord5},
+                     2},
+        LongLockCase{"LockedAfterRecord2WasChangedWal",
+                     {kRecord1, "Arial", "10", "old", kRecord5},
+                     true,
+                     1,
+                     {kRecord1, "Courier New", "10", "old", kRecord5},
+                     2}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+// ---- two utilities saving at once -------------------------------------------
+
+// What each of two utilities saves: different values in every record.
+PrintSettings saverSettings(int saver)
+{
+    PrintSettings s;
+    s.FontName = QStringLiteral("Saver %1").arg(saver);
+    s.FontSize = QString::number(10 + saver);
+    s.TimeChoice = qint16(saver);
+    return s;
+}
+
+// Exit codes of a saving child.
+enum SaverOutcome { Saved = 0, FailedWithTheMessage = 1, WrongOutcome = 2 };
+
+// Starts a process that loads the store as the utility does at start, waits
+// until every write end of the start pipe is closed, saves, and ends without
+// returning to the tests.
+pid_t startSaver(const QString &path, int saver, const int (&startPipe)[2])
+{
+    const pid_t child = fork();
+    if (child != 0)
+        return child;
+    close(startPipe[1]);
+    int outcome = WrongOutcome;
+    {
+        Store store(path);
+        PrintSettings loaded;
+        if (store.store.LoadPrintFont(loaded, QLocale::c()).isEmpty()) {
+            char byte;
+            while (read(startPipe[0], &byte, 1) > 0) {
+            }
+            if (store.store.RegPrintFont(saverSettings(saver), false))
+                outcome = store.messages.empty() ? Saved : WrongOutcome;
+            else
+                outcome = store.messages == kOneMessage ? FailedWithTheMessage : WrongOutcome;
+        }
+    }
+    _exit(outcome);
+}
+
+struct ConcurrentCase {
+    const char *name;
+    Options before;
+    bool wal;
+};
+
+void PrintTo(const ConcurrentCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+class ConcurrentSaveTest : public testing::TestWithParam<ConcurrentCase> {};
+
+TEST_P(ConcurrentSaveTest, NeverMoreThanFourRecordsAndEachHoldsOneSavesValue)
+{
+    const int rounds = 25;
+    const std::vector<QString> names = {saverSettings(1).FontName, saverSettings(2).FontName};
+    const std::vector<QString> sizes = {saverSettings(1).FontSize, saverSettings(2).FontSize};
+    const std::vector<QString> texts = {EncodeOptionsText(saverSettings(1)),
+                                        EncodeOptionsText(saverSettings(2))};
+    const auto oneOf = [](const std::vector<QString> &values, const std::optional<QString> &value) {
+        return value && std::find(values.begin(), values.end(), *value) != values.end();
+    };
+
+    for (int round = 0; round < rounds && !HasFailure(); ++round) {
+        SCOPED_TRACE(testing::Message() << "round " << round);
+        StoreFile file(GetParam().before);
+        if (GetParam().wal)
+            file.exec("PRAGMA journal_mode=WAL");
+        const std::vector<StoredRow> before = file.rows();
+
+        int startPipe[2];
+        ASSERT_EQ(pipe(startPipe), 0);
+        const pid_t savers[] = {startSaver(file.path(), 1, startPipe),
+                                startSaver(file.path(), 2, startPipe)};
+        close(startPipe[0]);
+        close(startPipe[1]); // both start
+        int failures = 0;
+        for (const pid_t saver : savers) {
+            int status = 0;
+            ASSERT_EQ(waitpid(saver, &status, 0), saver);
+            ASSERT_TRUE(WIFEXITED(status));
+            EXPECT_NE(WEXITSTATUS(status), WrongOutcome);
+            if (WEXITSTATUS(status) == FailedWithTheMessage)
+                ++failures;
+        }
+        EXPECT_LE(failures, 1);
+
+        const Options options = file.options();
+        ASSERT_EQ(options.size(), 4u) << testing::PrintToString(options);
+        EXPECT_EQ(file.rows().at(0), before.at(0));
+        EXPECT_TRUE(oneOf(names, options[1])) << testing::PrintToString(options);
+        EXPECT_TRUE(oneOf(sizes, options[2])) << testing::PrintToString(options);
+        EXPECT_TRUE(oneOf(texts, options[3])) << testing::PrintToString(options);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Stores, ConcurrentSaveTest,
+    testing::Values(ConcurrentCase{"OnlyRecord1", {kRecord1}, false},
+                    ConcurrentCase{"OnlyRecord1Wal", {kRecord1}, true},
+                    ConcurrentCase{"FourRecords", {kRecord1, "Arial", "10", "old"}, false}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+// ---- tables an installation may have ----------------------------------------
+
+// Makes the table anew with the same columns, Options declared as given.
+QString withOptionsDeclared(const QString &declaration)
+{
+    return QStringLiteral("CREATE TABLE renewed (Id INTEGER PRIMARY KEY, Options %1, Owner TEXT, "
+                          "Data BLOB); INSERT INTO renewed SELECT * FROM config; "
+                          "DROP TABLE config; ALTER TABLE renewed RENAME TO config")
+        .arg(declaration);
+}
+
+struct TableCase {
+    const char *name;
+    Options before;
+    QString setUp;
+    Options after; // after two saves
+    bool saved;
+};
+
+void PrintTo(const TableCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+class UnusualTableTest : public testing::TestWithParam<TableCase> {};
+
+TEST_P(UnusualTableTest, TwoSavesWriteRecords2To4OrFailWithoutTouchingAnyOther)
+{
+    const TableCase &c = GetParam();
+    StoreFile file(c.before);
+    file.exec(c.setUp);
+    const std::vector<StoredRow> before = file.rows();
+
+    for (int save = 1; save <= 2; ++save) {
+        SCOPED_TRACE(testing::Message() << "save " << save);
+        Store store(file.path());
+        PrintSettings loaded;
+        EXPECT_EQ(store.store.LoadPrintFont(loaded, QLocale::c()), QString());
+        EXPECT_EQ(store.store.RegPrintFont(toSave(), false), c.saved);
+        EXPECT_EQ(store.messages, c.saved ? std::vector<QString>{} : kOneMessage);
+    }
+
+    EXPECT_EQ(file.options(), c.after);
+    const std::vector<StoredRow> after = file.rows();
+    ASSERT_EQ(after.size(), c.after.size());
+    for (std::size_t i = 0; i < before.size(); ++i) {
+        if (i == 0 || i >= 4) {
+            EXPECT_EQ(after.at(i), before[i]) << "record " << i + 1;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tables, UnusualTableTest,
+    testing::Values(
+        // The column takes the rowid's name in every statement; the values
+        // send the old reading of "rowid" backwards and through shared ones.
+        TableCase{"ColumnNamedRowID",
+                  {kRecord1, "Arial", "10", "old", kRecord5, "record 6"},
+                  "ALTER TABLE config ADD COLUMN RowID INTEGER; "
+                  "UPDATE config SET RowID = (7 - Id) / 2",
+                  {kRecord1, "Courier New", "9", kSavedText, kRecord5, "record 6"},
+                  true},
+        TableCase{"ColumnsNamedRowidAndOidAppending",
+                  {kRecord1},
+                  "ALTER TABLE config ADD COLUMN rowid INTEGER; "
+                  "ALTER TABLE config ADD COLUMN OID INTEGER; UPDATE config SET rowid = 5, OID = 5",
+                  {kRecord1, "Courier New", "9", kSavedText},
+                  true},
+        // No rowid is left after the last record: an append would go among
+        // the others, and then the second save would change record 1.
+        TableCase{"LargestRowidTaken",
+                  {kRecord1},
+                  "UPDATE config SET Id = 9223372036854775807",
+                  {kRecord1},
+                  false},
+        TableCase{"LargestRowidTakenByRecord2",
+                  {kRecord1, "Arial"},
+                  "UPDATE config SET Id = 9223372036854775807 WHERE Id = 2",
+                  {kRecord1, "Courier New"},
+                  false},
+        // The table's own conflict clause would delete the record that holds
+        // the same value.
+        TableCase{"UniqueOnConflictReplaceChanging",
+                  {kRecord1, "Arial", "10", "old", "9"},
+                  withOptionsDeclared("TEXT UNIQUE ON CONFLICT REPLACE"),
+                  {kRecord1, "Courier New", "10", kSavedText, "9"},
+                  false},
+        TableCase{"UniqueOnConflictReplaceAppending",
+                  {"9"},
+                  withOptionsDeclared("TEXT UNIQUE ON CONFLICT REPLACE"),
+                  {"9", "Courier New"},
+                  false}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+// ---- what a failed load could not read --------------------------------------
+
+enum class LoadFault { Locked, Missing, None };
+
+struct TailCase {
+    const char *name;
+    Options before;
+    LoadFault fault;
+    QString savedText;
+};
+
+void PrintTo(const TailCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+class TailTest : public testing::TestWithParam<TailCase> {};
+
+TEST_P(TailTest, SavesAfterAFailedLoadKeepTheTailTheStoreHolds)
+{
+    const TailCase &c = GetParam();
+    StoreFile file(c.before);
+    Store store(file.path(), 100);
+    PrintSettings loaded;
+    {
+        std::unique_ptr<OtherProgram> other;
+        if (c.fault == LoadFault::Locked) {
+            other = std::make_unique<OtherProgram>(file.path());
+            other->exec("BEGIN EXCLUSIVE");
+        }
+        const QString aside = file.path() + ".aside";
+        if (c.fault == LoadFault::Missing) {
+            ASSERT_TRUE(QFile::rename(file.path(), aside));
+        }
+        const QString problem = store.store.LoadPrintFont(loaded, QLocale::c());
+        EXPECT_EQ(problem.isEmpty(), c.fault == LoadFault::None) << problem.toStdString();
+        if (c.fault == LoadFault::Missing) {
+            ASSERT_TRUE(QFile::rename(aside, file.path()));
+        }
+    }
+
+    PrintSettings s = toSave();
+    s.OptionsTail = loaded.OptionsTail;
+    for (int save = 1; save <= 2; ++save) {
+        EXPECT_TRUE(store.store.RegPrintFont(s, false)) << "save " << save;
+        EXPECT_EQ(file.options().at(3), c.savedText) << "save " << save;
+    }
+    EXPECT_TRUE(store.messages.empty());
+}
+
+const QString kStoredText = EncodeOptionsText(PrintSettings{}) + "xyz";
+
+INSTANTIATE_TEST_SUITE_P(
+    Loads, TailTest,
+    testing::Values(
+        TailCase{"LockedAtStart", {kRecord1, "Arial", "10", kStoredText}, LoadFault::Locked,
+                 kSavedText + "xyz"},
+        TailCase{"MissingAtStart", {kRecord1, "Arial", "10", kStoredText, kRecord5},
+                 LoadFault::Missing, kSavedText + "xyz"},
+        TailCase{"LockedAtStartNullRecord4", {kRecord1, "Arial", "10", std::nullopt},
+                 LoadFault::Locked, kSavedText},
+        // A load that ends early by the rules did not fail: what it read is
+        // what is saved, as for any other store.
+        TailCase{"NullRecord3EndsTheLoad", {kRecord1, "Arial", std::nullopt, kStoredText},
+                 LoadFault::None, kSavedText}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+// ---- a file that could not be opened for writing ---------------------------
+
+TEST(ReadOnlyFileTest, IsWrittenOnceItsPermissionsAreMended)
+{
+    StoreFile file({kRecord1, "Arial", "10", "old"});
+    const QByteArray path = QFile::encodeName(file.path());
+    if (geteuid() == 0) { // the unprivileged user must own the file to mend it
+        const uid_t nobody = 65534;
+        ASSERT_EQ(chown(QFile::encodeName(file.directory()).constData(), nobody, nobody), 0);
+        ASSERT_EQ(chown(path.constData(), nobody, nobody), 0);
+    }
+
+    // 0: refused while read-only, saved once writable; otherwise which check failed.
+    const int outcome = runUnprivileged([&] {
+        if (chmod(path.constData(), 0444) != 0)
+            return 1;
+        Store store(file.path(), 100);
+        PrintSettings loaded;
+        if (!store.store.LoadPrintFont(loaded, QLocale::c()).isEmpty())
+            return 2;
+        if (store.store.RegPrintFont(toSave(), false) || store.messages != kOneMessage)
+            return 3;
+        if (chmod(path.constData(), 0644) != 0)
+            return 4;
+        store.messages.clear();
+        if (!store.store.RegPrintFont(toSave(), false) || !store.messages.empty())
+            return 5;
+        return 0;
+    });
+    EXPECT_EQ(outcome, 0);
+    EXPECT_EQ(file.options(), (Options{kRecord1, "Courier New", "9", kSavedText}));
+}
+
+} // namespace
