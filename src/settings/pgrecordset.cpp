@@ -27,6 +27,7 @@ constexpr const char *kSelectIds = "varnel_select_ids";
 constexpr const char *kSelectValue = "varnel_select_value";
 constexpr const char *kUpdate = "varnel_update";
 constexpr const char *kInsert = "varnel_insert";
+constexpr const char *kUpdateConfirming = "varnel_update_confirming";
 
 struct Statement {
     const char *name;
@@ -38,7 +39,26 @@ const Statement kStatements[] = {
     {kSelectValue, "SELECT Options FROM config WHERE Id = $1", 1},
     {kUpdate, "UPDATE config SET Options = $1 WHERE Id = $2", 2},
     {kInsert, "INSERT INTO config (Options) VALUES ($1) RETURNING Id", 1},
+    // Changes the record only while the table holds exactly the records $3.
+    {kUpdateConfirming,
+     "UPDATE config SET Options = $1"
+     " WHERE Id = $2 AND ARRAY(SELECT Id::bigint FROM config ORDER BY Id) = $3::bigint[]",
+     3},
 };
+
+// The keys as an array literal, "{1,2,3}".
+QByteArray keyArray(const std::vector<qint64> &keys)
+{
+    QByteArray text = "{";
+    for (const qint64 key : keys) {
+        if (text.size() > 1)
+            text += ',';
+        text += QByteArray::number(key);
+    }
+    return text + '}';
+}
+
+void ignoreNotice(void *, const char *) {}
 
 // How long a connection attempt may take when the connection string does not
 // say: a server that is down must not hold up the window for long.
@@ -194,6 +214,18 @@ bool PgRecordSet::connectionLost() const
     return m_connection && PQstatus(m_connection.get()) == CONNECTION_BAD;
 }
 
+bool PgRecordSet::connectionReady()
+{
+    if (!m_connection || !m_prepared)
+        return false;
+    // Takes in whatever the server sent unasked, without waiting for more: a
+    // server that ended the session (it stopped or restarted) leaves the
+    // connection broken here rather than at the first statement.
+    PQconsumeInput(m_connection.get());
+    return PQstatus(m_connection.get()) == CONNECTION_OK
+        && PQtransactionStatus(m_connection.get()) == PQTRANS_IDLE;
+}
+
 bool PgRecordSet::connect()
 {
     if (!m_unusable.isEmpty())
@@ -215,6 +247,9 @@ bool PgRecordSet::connect()
         m_connection.reset(PQconnectdbParams(keywords, values, 1));
         if (!m_connection)
             return fail(QStringLiteral("out of memory"));
+        // The program writes no log: what the server says unasked (the
+        // notice that it ends the session, say) is not printed.
+        PQsetNoticeProcessor(m_connection.get(), ignoreNotice, nullptr);
     }
     // A password that libpq found in ~/.pgpass or the service file must not
     // show in a message either.
@@ -223,11 +258,15 @@ bool PgRecordSet::connect()
     if (PQstatus(m_connection.get()) != CONNECTION_OK)
         return fail(hideSecrets(oneLine(PQerrorMessage(m_connection.get()))));
 
+    // A lock held by another program makes a step wait this long at most.
+    // Our statements look up one key each, which the same plan serves for
+    // every key, so none is planned again at each use.
     const QByteArray timeout = QByteArray::number(m_lockTimeoutMs);
     const char *const values[] = {timeout.constData()};
     PgResult result(PQexecParams(m_connection.get(),
-                                 "SELECT set_config('lock_timeout', $1, false)", 1, nullptr,
-                                 values, nullptr, nullptr, 0));
+                                 "SELECT set_config('lock_timeout', $1, false),"
+                                 " set_config('plan_cache_mode', 'force_generic_plan', false)",
+                                 1, nullptr, values, nullptr, nullptr, 0));
     if (PQresultStatus(result.get()) != PGRES_TUPLES_OK)
         return failFromResult(result.get());
     return true;
@@ -284,23 +323,39 @@ bool PgRecordSet::readRecordSet(Purpose purpose)
 
 bool PgRecordSet::Refresh(Purpose purpose)
 {
+    const bool known = m_records.built();
+    std::vector<qint64> lastKeys = m_records.keys();
     EndRead();
     m_records.clear();
+    m_keysUnconfirmed = false;
+    m_reconnected = false;
     m_appendsStopped = false;
     m_pending = Pending::None;
     m_pendingValue.reset();
 
-    // A connection known to be broken (the server went away during the last
-    // call) is made anew by connect(); that is the one reconnection.
-    const bool wasBroken = connectionLost();
+    // A save goes by the records this record set knew last, and its first
+    // write confirms them in the same statement, so a save costs no separate
+    // read. Only while the save begins with changing record 2: an append
+    // needs the records as they are.
+    if (purpose == Purpose::Writing && known && lastKeys.size() >= 2 && connectionReady()) {
+        m_records.build(std::move(lastKeys));
+        m_keysUnconfirmed = true;
+        return true;
+    }
+
+    // A connection known to be broken (the server went away) is made anew by
+    // connect(); that is the one reconnection.
+    const bool wasBroken = m_connection && !connectionReady() && connectionLost();
+    m_reconnected = wasBroken;
     if (!connect())
         return false;
     if (prepareStatements() && readRecordSet(purpose))
         return true;
-    if (wasBroken || !connectionLost())
+    if (m_reconnected || !connectionLost())
         return false;
-    // The server went away unnoticed since the last call (it may have
-    // restarted): one more connection, and the work again.
+    // The server went away unnoticed since the last call: one more
+    // connection, and the work again.
+    m_reconnected = true;
     return connect() && prepareStatements() && readRecordSet(purpose);
 }
 
@@ -378,25 +433,24 @@ bool PgRecordSet::Update()
     if (pending == Pending::Editing && !m_pendingValue)
         return true;
 
-    bool written = false;
     if (m_pendingValue && m_pendingValue->contains(QChar(0))) {
+        // A missing record would put every later one out of its place.
+        if (pending == Pending::Adding)
+            m_appendsStopped = true;
         // A server's text cannot hold it, and cutting the text short there
         // would store something else than what was saved.
-        fail(QStringLiteral("the text holds a character of code 0, which the server cannot store"));
-    } else {
-        EndRead(); // writing goes on outside the reading snapshot, committing on its own
-        const QByteArray utf8 = m_pendingValue ? m_pendingValue->toUtf8() : QByteArray();
-        const char *value = m_pendingValue ? utf8.constData() : nullptr;
-        written = pending == Pending::Adding ? append(value) : change(value);
+        return fail(QStringLiteral("the text holds a character of code 0, which the server cannot store"));
     }
-    // A record missing from its place would put every later one out of it.
-    if (!written && pending == Pending::Adding)
-        m_appendsStopped = true;
-    return written;
+    EndRead(); // writing goes on outside the reading snapshot, committing on its own
+    const QByteArray utf8 = m_pendingValue ? m_pendingValue->toUtf8() : QByteArray();
+    const char *value = m_pendingValue ? utf8.constData() : nullptr;
+    return pending == Pending::Adding ? append(value) : change(value);
 }
 
 bool PgRecordSet::change(const char *utf8)
 {
+    if (m_keysUnconfirmed)
+        return changeConfirmingKeys(utf8);
     const QByteArray id = QByteArray::number(m_records.currentKey());
     const char *const values[] = {utf8, id.constData()};
     PgResult result(PQexecPrepared(m_connection.get(), kUpdate, 2, values, nullptr, nullptr, 0));
@@ -407,7 +461,57 @@ bool PgRecordSet::change(const char *utf8)
     return true;
 }
 
+bool PgRecordSet::changeConfirmingKeys(const char *utf8)
+{
+    const QByteArray id = QByteArray::number(m_records.currentKey());
+    const QByteArray keys = keyArray(m_records.keys());
+    const char *const values[] = {utf8, id.constData(), keys.constData()};
+    const auto run = [&] {
+        return PgResult(PQexecPrepared(m_connection.get(), kUpdateConfirming, 3, values, nullptr,
+                                       nullptr, 0));
+    };
+    PgResult result = run();
+    if (PQresultStatus(result.get()) != PGRES_COMMAND_OK && connectionLost() && !m_reconnected) {
+        // The server went away unnoticed before this save wrote anything:
+        // one more connection, and the statement again.
+        m_reconnected = true;
+        if (!connect() || !prepareStatements())
+            return false;
+        result = run();
+    }
+    if (PQresultStatus(result.get()) != PGRES_COMMAND_OK)
+        return failFromResult(result.get());
+    if (std::strcmp(PQcmdTuples(result.get()), "1") == 0) {
+        m_keysUnconfirmed = false;
+        return true;
+    }
+
+    // Another program added or deleted records since this record set last
+    // read them: it becomes what a fresh read gives, and the value goes
+    // where that read would have put it.
+    std::vector<qint64> actual;
+    if (!readKeys(actual))
+        return false;
+    m_keysUnconfirmed = false;
+    m_records.build(std::move(actual), m_records.position());
+    if (m_records.hasCurrent())
+        return change(utf8);
+    if (m_records.position() == m_records.keys().size())
+        return append(utf8);
+    m_appendsStopped = true;
+    return fail(QStringLiteral("another program deleted records since the save began"));
+}
+
 bool PgRecordSet::append(const char *utf8)
+{
+    // A missing record would put every later one out of its place.
+    const bool appended = appendAfterTheLast(utf8);
+    if (!appended)
+        m_appendsStopped = true;
+    return appended;
+}
+
+bool PgRecordSet::appendAfterTheLast(const char *utf8)
 {
     if (m_appendsStopped)
         return fail(QStringLiteral("an earlier record could not be appended, so this one would "

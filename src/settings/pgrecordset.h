@@ -63,12 +63,15 @@ private:
     bool readKeys(std::vector<qint64> &keys);
     bool readRecordSet(Purpose purpose);
     bool change(const char *utf8);
+    bool changeConfirmingKeys(const char *utf8);
     bool append(const char *utf8);
+    bool appendAfterTheLast(const char *utf8);
     bool command(const char *sql);
     bool fail(const QString &reason);
     bool failFromResult(const pg_result *result);
     QString hideSecrets(QString text) const;
     bool connectionLost() const;
+    bool connectionReady();
 
     QByteArray m_connectionString;
     int m_lockTimeoutMs;
@@ -80,6 +83,10 @@ private:
     bool m_reading = false; // inside the read-only transaction of a Refresh for reading
 
     RecordPositions m_records;
+    // The record set is the one this object knew last; the first write
+    // checks it against the table's.
+    bool m_keysUnconfirmed = false;
+    bool m_reconnected = false; // the one reconnection of this Refresh is spent
     bool m_appendsStopped = false;
     Pending m_pending = Pending::None;
     std::optional<QString> m_pendingValue;

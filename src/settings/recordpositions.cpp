@@ -10,11 +10,11 @@ void RecordPositions::clear()
     m_position = 0;
 }
 
-void RecordPositions::build(std::vector<qint64> keys)
+void RecordPositions::build(std::vector<qint64> keys, std::size_t position)
 {
     m_built = true;
     m_keys = std::move(keys);
-    m_position = 0;
+    m_position = position;
 }
 
 std::optional<bool> RecordPositions::atEnd() const

@@ -17,8 +17,9 @@ class RecordPositions {
 public:
     // Not built: every test answers nullopt.
     void clear();
-    // The records' keys in order; the position is on the first.
-    void build(std::vector<qint64> keys);
+    // The records' keys in order, the position on the first record or, when
+    // the keys are found anew half-way, at the same place as before.
+    void build(std::vector<qint64> keys, std::size_t position = 0);
 
     bool built() const { return m_built; }
     const std::vector<qint64> &keys() const { return m_keys; }
@@ -27,6 +28,7 @@ public:
     std::optional<bool> atBeginning() const;
     bool hasCurrent() const { return m_built && m_position < m_keys.size(); }
     qint64 currentKey() const { return m_keys.at(m_position); }
+    std::size_t position() const { return m_position; }
 
     // False when there is no first record, or no current record to move on from.
     bool moveFirst();

@@ -240,9 +240,9 @@ QString PgServer::connectionString(const QString &database, const QString &role)
 
 QString PgServer::uri(const QString &database, const QString &role) const
 {
-    return QStringLiteral("postgresql://%1@/%2?host=%3&port=%4")
-        .arg(role, database, QString::fromLatin1(QUrl::toPercentEncoding(m_dir.path())))
-        .arg(m_port);
+    // Built by pieces: the percent-encoded folder would take arg()'s place markers.
+    return QStringLiteral("postgresql://") + role + "@/" + database + "?host="
+        + QString::fromLatin1(QUrl::toPercentEncoding(m_dir.path())) + "&port=" + QString::number(m_port);
 }
 
 PgServer &TestServer()
