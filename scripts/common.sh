@@ -6,14 +6,16 @@
 # Building and running.
 BUILD_PACKAGES=(
     cmake ninja-build g++ pkg-config
-    qt6-base-dev libsqlite3-dev sqlite3
+    qt6-base-dev libsqlite3-dev sqlite3 libpq-dev
     libgtest-dev libbenchmark-dev
     fonts-liberation fontconfig
 )
-# Testing: the sanitizer and fuzzing runtimes, a virtual display, and the
-# validators and packaging tools of the install check.
+# Testing: the sanitizer and fuzzing runtimes, the PostgreSQL server that the
+# store tests start in a temporary folder of their own, a virtual display,
+# and the validators and packaging tools of the install check.
 TEST_PACKAGES=(
     clang libclang-rt-14-dev
+    postgresql-15
     xvfb xauth x11-utils
     desktop-file-utils appstream
     dpkg-dev file

@@ -214,15 +214,9 @@ bool PgRecordSet::connectionLost() const
     return m_connection && PQstatus(m_connection.get()) == CONNECTION_BAD;
 }
 
-bool PgRecordSet::connectionReady()
+bool PgRecordSet::connectionReady() const
 {
-    if (!m_connection || !m_prepared)
-        return false;
-    // Takes in whatever the server sent unasked, without waiting for more: a
-    // server that ended the session (it stopped or restarted) leaves the
-    // connection broken here rather than at the first statement.
-    PQconsumeInput(m_connection.get());
-    return PQstatus(m_connection.get()) == CONNECTION_OK
+    return m_connection && m_prepared && PQstatus(m_connection.get()) == CONNECTION_OK
         && PQtransactionStatus(m_connection.get()) == PQTRANS_IDLE;
 }
 
@@ -335,8 +329,8 @@ bool PgRecordSet::Refresh(Purpose purpose)
 
     // A save goes by the records this record set knew last, and its first
     // write confirms them in the same statement, so a save costs no separate
-    // read. Only while the save begins with changing record 2: an append
-    // needs the records as they are.
+    // read. Only with two records or more, where a save begins by changing
+    // one: an append needs the records as they are.
     if (purpose == Purpose::Writing && known && lastKeys.size() >= 2 && connectionReady()) {
         m_records.build(std::move(lastKeys));
         m_keysUnconfirmed = true;
@@ -345,8 +339,7 @@ bool PgRecordSet::Refresh(Purpose purpose)
 
     // A connection known to be broken (the server went away) is made anew by
     // connect(); that is the one reconnection.
-    const bool wasBroken = m_connection && !connectionReady() && connectionLost();
-    m_reconnected = wasBroken;
+    m_reconnected = connectionLost();
     if (!connect())
         return false;
     if (prepareStatements() && readRecordSet(purpose))

@@ -71,7 +71,7 @@ private:
     bool failFromResult(const pg_result *result);
     QString hideSecrets(QString text) const;
     bool connectionLost() const;
-    bool connectionReady();
+    bool connectionReady() const;
 
     QByteArray m_connectionString;
     int m_lockTimeoutMs;
