@@ -77,22 +77,25 @@ void BM_ThreeUpdatesFloor(benchmark::State &state)
 }
 BENCHMARK(BM_ThreeUpdatesFloor);
 
-// The server's database with record 1 belonging to another program and
-// records 2 to 4, or nothing when the server cannot be started.
-std::unique_ptr<PgDatabase> makeServerStore(benchmark::State &state)
+// A database on the server with record 1 belonging to another program and
+// records 2 to 4, made once for each benchmark (Google Benchmark calls it
+// again for every trial run), or nothing when the server cannot be started.
+PgDatabase *serverStore(std::unique_ptr<PgDatabase> &database, benchmark::State &state)
 {
     try {
-        return std::make_unique<PgDatabase>(
-            TestServer(), std::vector<std::optional<QString>>{"other", "Courier", "12", "x"});
+        if (!database)
+            database = std::make_unique<PgDatabase>(
+                TestServer(), std::vector<std::optional<QString>>{"other", "Courier", "12", "x"});
     } catch (const std::exception &e) {
         state.SkipWithError(e.what());
-        return nullptr;
     }
+    return database.get();
 }
 
 void BM_RegPrintFontOnServer(benchmark::State &state)
 {
-    const auto database = makeServerStore(state);
+    static std::unique_ptr<PgDatabase> made;
+    const PgDatabase *database = serverStore(made, state);
     if (!database)
         return;
     SettingsStore store(std::make_unique<PgRecordSet>(database->connectionString()));
@@ -108,7 +111,8 @@ BENCHMARK(BM_RegPrintFontOnServer);
 
 void BM_ThreeUpdatesFloorOnServer(benchmark::State &state)
 {
-    const auto database = makeServerStore(state);
+    static std::unique_ptr<PgDatabase> made;
+    const PgDatabase *database = serverStore(made, state);
     if (!database)
         return;
     PGconn *connection = PQconnectdb(database->connectionString().toUtf8().constData());

@@ -7,6 +7,7 @@
 
 #include <libpq-fe.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 
@@ -247,29 +248,29 @@ bool PgRecordSet::connect()
     }
     // A password that libpq found in ~/.pgpass or the service file must not
     // show in a message either.
-    if (const char *password = PQpass(m_connection.get()); password && *password)
-        m_secrets.emplace_back(password);
+    const QByteArray password = PQpass(m_connection.get());
+    if (!password.isEmpty() && std::find(m_secrets.begin(), m_secrets.end(), password) == m_secrets.end())
+        m_secrets.push_back(password);
     if (PQstatus(m_connection.get()) != CONNECTION_OK)
         return fail(hideSecrets(oneLine(PQerrorMessage(m_connection.get()))));
+    return true;
+}
 
+bool PgRecordSet::prepareSession()
+{
+    if (m_prepared)
+        return true;
     // A lock held by another program makes a step wait this long at most.
     // Our statements look up one key each, which the same plan serves for
     // every key, so none is planned again at each use.
     const QByteArray timeout = QByteArray::number(m_lockTimeoutMs);
     const char *const values[] = {timeout.constData()};
-    PgResult result(PQexecParams(m_connection.get(),
-                                 "SELECT set_config('lock_timeout', $1, false),"
-                                 " set_config('plan_cache_mode', 'force_generic_plan', false)",
-                                 1, nullptr, values, nullptr, nullptr, 0));
-    if (PQresultStatus(result.get()) != PGRES_TUPLES_OK)
-        return failFromResult(result.get());
-    return true;
-}
-
-bool PgRecordSet::prepareStatements()
-{
-    if (m_prepared)
-        return true;
+    PgResult settings(PQexecParams(m_connection.get(),
+                                   "SELECT set_config('lock_timeout', $1, false),"
+                                   " set_config('plan_cache_mode', 'force_generic_plan', false)",
+                                   1, nullptr, values, nullptr, nullptr, 0));
+    if (PQresultStatus(settings.get()) != PGRES_TUPLES_OK)
+        return failFromResult(settings.get());
     for (const Statement &statement : kStatements) {
         PgResult result(PQprepare(m_connection.get(), statement.name, statement.sql,
                                   statement.parameters, nullptr));
@@ -342,14 +343,14 @@ bool PgRecordSet::Refresh(Purpose purpose)
     m_reconnected = connectionLost();
     if (!connect())
         return false;
-    if (prepareStatements() && readRecordSet(purpose))
+    if (prepareSession() && readRecordSet(purpose))
         return true;
     if (m_reconnected || !connectionLost())
         return false;
     // The server went away unnoticed since the last call: one more
     // connection, and the work again.
     m_reconnected = true;
-    return connect() && prepareStatements() && readRecordSet(purpose);
+    return connect() && prepareSession() && readRecordSet(purpose);
 }
 
 void PgRecordSet::EndRead()
@@ -468,7 +469,7 @@ bool PgRecordSet::changeConfirmingKeys(const char *utf8)
         // The server went away unnoticed before this save wrote anything:
         // one more connection, and the statement again.
         m_reconnected = true;
-        if (!connect() || !prepareStatements())
+        if (!connect() || !prepareSession())
             return false;
         result = run();
     }

@@ -32,7 +32,13 @@ using PgConnection = std::unique_ptr<pg_conn, PgConnectionCloser>;
 // at most lockTimeoutMs and then fail. An append serialises with every other
 // writer of the table and fails, and stops the appends of this record set
 // until its next Refresh, unless the table still ends where the record set
-// says, so two savers never put a record in the wrong place.
+// says, so two savers never put a record in the wrong place. A text holding
+// a character of code 0, which a server's text cannot, fails its Update.
+//
+// A Refresh for writing takes the records this object knew last when there
+// were two or more, and the first write confirms them in its own statement;
+// should they have changed, the record set becomes what a fresh read gives
+// and that write goes where the fresh read would have put it.
 class PgRecordSet final : public RecordSet {
 public:
     explicit PgRecordSet(const QString &connectionString, int lockTimeoutMs = 1000);
@@ -59,7 +65,7 @@ private:
     enum class Pending { None, Adding, Editing };
 
     bool connect();
-    bool prepareStatements();
+    bool prepareSession();
     bool readKeys(std::vector<qint64> &keys);
     bool readRecordSet(Purpose purpose);
     bool change(const char *utf8);
@@ -79,7 +85,7 @@ private:
     QString m_parsedLocation;     // from the connection string, before any connection
     std::vector<QByteArray> m_secrets; // what must never show in a message
     PgConnection m_connection;
-    bool m_prepared = false;
+    bool m_prepared = false; // the session is set up and the statements prepared
     bool m_reading = false; // inside the read-only transaction of a Refresh for reading
 
     RecordPositions m_records;
