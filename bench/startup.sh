@@ -19,6 +19,7 @@ trap 'rm -rf "$work"' EXIT
 sqlite3 "$work/cfg.mdb" "CREATE TABLE config (Id INTEGER PRIMARY KEY, Options TEXT);
     INSERT INTO config (Options) VALUES ('other'), ('Courier'), ('12'), ('000 1' || char(20) || '1' || char(11) || '1' || char(14) || '1' || char(11) || '0');"
 
+unset VARNEL_STORE # the store made above, even where the environment names a server
 export WORK=$work RUNS=$runs MEM_RUNS=$mem_runs ROOT=$PWD
 xvfb-run -a -s "-screen 0 1024x768x24" bash -c '
     # xev reports every window the X server maps, so no polling loop takes

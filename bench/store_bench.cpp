@@ -3,10 +3,14 @@
 
 // What a save costs beyond the database's own work: RegPrintFont against the
 // floor of the same three UPDATE statements, each committing on its own, on
-// the same kind of file. The ratio is printed after the runs.
+// the same kind of file, and on a PostgreSQL server of the benchmark's own
+// over the same kind of connection (a Unix socket). The ratios are printed
+// after the runs.
 
 #include "ratioreporter.h"
 
+#include "pgserver.h"
+#include "settings/pgrecordset.h"
 #include "settings/printsettings.h"
 #include "settings/settingsstore.h"
 
@@ -14,7 +18,11 @@
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
+#include <libpq-fe.h>
 #include <sqlite3.h>
+
+#include <memory>
+#include <stdexcept>
 
 
 namespace {
@@ -69,9 +77,65 @@ void BM_ThreeUpdatesFloor(benchmark::State &state)
 }
 BENCHMARK(BM_ThreeUpdatesFloor);
 
+// A database on the server with record 1 belonging to another program and
+// records 2 to 4, made once for each benchmark (Google Benchmark calls it
+// again for every trial run), or nothing when the server cannot be started.
+PgDatabase *serverStore(std::unique_ptr<PgDatabase> &database, benchmark::State &state)
+{
+    try {
+        if (!database)
+            database = std::make_unique<PgDatabase>(
+                TestServer(), std::vector<std::optional<QString>>{"other", "Courier", "12", "x"});
+    } catch (const std::exception &e) {
+        state.SkipWithError(e.what());
+    }
+    return database.get();
+}
+
+void BM_RegPrintFontOnServer(benchmark::State &state)
+{
+    static std::unique_ptr<PgDatabase> made;
+    const PgDatabase *database = serverStore(made, state);
+    if (!database)
+        return;
+    SettingsStore store(std::make_unique<PgRecordSet>(database->connectionString()));
+    PrintSettings settings;
+    if (!store.LoadPrintFont(settings).isEmpty()) // as the window does at start
+        state.SkipWithError("load failed");
+    for (auto _ : state) {
+        if (!store.RegPrintFont(settings, false))
+            state.SkipWithError("save failed");
+    }
+}
+BENCHMARK(BM_RegPrintFontOnServer);
+
+void BM_ThreeUpdatesFloorOnServer(benchmark::State &state)
+{
+    static std::unique_ptr<PgDatabase> made;
+    const PgDatabase *database = serverStore(made, state);
+    if (!database)
+        return;
+    PGconn *connection = PQconnectdb(database->connectionString().toUtf8().constData());
+    PQclear(PQprepare(connection, "update", "UPDATE config SET Options = $1 WHERE Id = $2", 2, nullptr));
+    const char *const values[][2] = {
+        {"Courier", "2"}, {"12", "3"}, {"000 1\x14" "1\x0b" "1\x0e" "1\x0b" "0", "4"}};
+    for (auto _ : state) {
+        for (const auto &value : values) {
+            PGresult *result = PQexecPrepared(connection, "update", 2, value, nullptr, nullptr, 0);
+            if (PQresultStatus(result) != PGRES_COMMAND_OK)
+                state.SkipWithError("update failed");
+            PQclear(result);
+        }
+    }
+    PQfinish(connection);
+}
+BENCHMARK(BM_ThreeUpdatesFloorOnServer);
+
 } // namespace
 
 int main(int argc, char **argv)
 {
-    return RunWithRatios(argc, argv, {{"BM_RegPrintFont", "BM_ThreeUpdatesFloor"}});
+    return RunWithRatios(argc, argv,
+                         {{"BM_RegPrintFont", "BM_ThreeUpdatesFloor"},
+                          {"BM_RegPrintFontOnServer", "BM_ThreeUpdatesFloorOnServer"}});
 }

@@ -7,18 +7,21 @@
 # window test uses Qt's private headers.
 BUILD_PACKAGES=(
     cmake ninja-build g++ pkg-config
-    qt6-base-dev libsqlite3-dev sqlite3
+    qt6-base-dev libsqlite3-dev sqlite3 libpq-dev
     qt6-base-private-dev
     libgtest-dev libbenchmark-dev
     fonts-liberation fontconfig
 )
-# Testing: the sanitizer and fuzzing runtimes; a virtual display with real
-# clicks and a primary selection; the validators, packaging tools and package
-# checker of the install check; a private session bus with the accessibility
-# bus and the client library a screen reader uses; the C library's locales;
-# and a fixed-pitch font with Arabic glyphs for the preview's columns.
+# Testing: the sanitizer and fuzzing runtimes; the PostgreSQL server that the
+# store tests start in a temporary folder of their own; a virtual display with
+# real clicks and a primary selection; the validators, packaging tools and
+# package checker of the install check; a private session bus with the
+# accessibility bus and the client library a screen reader uses; the C
+# library's locales; and a fixed-pitch font with Arabic glyphs for the
+# preview's columns.
 TEST_PACKAGES=(
     clang libclang-rt-14-dev
+    postgresql-15
     xvfb xauth x11-utils xdotool xclip
     desktop-file-utils appstream
     dpkg-dev file lintian man-db groff-base

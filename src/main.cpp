@@ -4,6 +4,7 @@
 #include "preview/regionalsettings.h"
 #include "settings/printsettings.h"
 #include "settings/settingsstore.h"
+#include "settings/storechoice.h"
 #include "windows/varnel.h"
 
 #include <QApplication>
@@ -16,9 +17,10 @@ int main(int argc, char *argv[])
     QApplication::setApplicationDisplayName(QStringLiteral("Events Print Setting"));
     QApplication::setDesktopFileName(QStringLiteral(VARNEL_APP_ID));
 
-    // The one settings record and the store live as long as the program.
+    // The one settings record and the store live as long as the program. The
+    // store is cfg.mdb in the working directory, or the server VARNEL_STORE names.
     PrintSettings settings;
-    SettingsStore store(QStringLiteral("cfg.mdb"));
+    SettingsStore store(ChooseRecordSet(qEnvironmentVariable("VARNEL_STORE")));
     Varnel window(settings, store,
                   RegionalSettings::fromEnvironment(QProcessEnvironment::systemEnvironment()));
 

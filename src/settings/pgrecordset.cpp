@@ -1,0 +1,567 @@
+// SPDX-FileCopyrightText: 2026 The varnel developers
+// SPDX-License-Identifier: MIT
+
+#include "pgrecordset.h"
+
+#include <QRegularExpression>
+
+#include <libpq-fe.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+
+void PgConnectionCloser::operator()(pg_conn *connection) const
+{
+    PQfinish(connection);
+}
+
+namespace {
+
+struct ResultClearer {
+    void operator()(PGresult *result) const { PQclear(result); }
+};
+using PgResult = std::unique_ptr<PGresult, ResultClearer>;
+
+// Prepared once per connection; every value travels as a bound parameter.
+constexpr const char *kSelectIds = "varnel_select_ids";
+constexpr const char *kSelectValue = "varnel_select_value";
+constexpr const char *kUpdate = "varnel_update";
+constexpr const char *kInsert = "varnel_insert";
+constexpr const char *kUpdateConfirming = "varnel_update_confirming";
+
+struct Statement {
+    const char *name;
+    const char *sql;
+    int parameters;
+};
+const Statement kStatements[] = {
+    {kSelectIds, "SELECT Id FROM config ORDER BY Id", 0},
+    {kSelectValue, "SELECT Options FROM config WHERE Id = $1", 1},
+    {kUpdate, "UPDATE config SET Options = $1 WHERE Id = $2", 2},
+    {kInsert, "INSERT INTO config (Options) VALUES ($1) RETURNING Id", 1},
+    // Changes the record only while the table holds exactly the records $3.
+    {kUpdateConfirming,
+     "UPDATE config SET Options = $1"
+     " WHERE Id = $2 AND ARRAY(SELECT Id::bigint FROM config ORDER BY Id) = $3::bigint[]",
+     3},
+};
+
+// The keys as an array literal, "{1,2,3}".
+QByteArray keyArray(const std::vector<qint64> &keys)
+{
+    QByteArray text = "{";
+    for (const qint64 key : keys) {
+        if (text.size() > 1)
+            text += ',';
+        text += QByteArray::number(key);
+    }
+    return text + '}';
+}
+
+void ignoreNotice(void *, const char *) {}
+
+// How long a connection attempt may take when the connection string does not
+// say: a server that is down must not hold up the window for long.
+constexpr const char *kDefaultConnectTimeout = "3";
+
+QString describeLocation(const QString &host, const QString &port, const QString &database,
+                         const QString &service)
+{
+    QString where;
+    if (!host.isEmpty())
+        where = QStringLiteral("server ") + host + (port.isEmpty() ? QString() : " port " + port);
+    else if (!service.isEmpty())
+        where = QStringLiteral("service ") + service;
+    else
+        where = QStringLiteral("the default server");
+    if (!database.isEmpty())
+        where += QStringLiteral(", database ") + database;
+    return where;
+}
+
+// Whatever in a connection string may be a password, found without trusting
+// it to parse: messages about a string that does not parse may quote it.
+std::vector<QByteArray> passwordsIn(const QByteArray &connectionString)
+{
+    std::vector<QByteArray> found;
+    static const QRegularExpression keyword(
+        QStringLiteral(R"((?:^|[\s?&])(?:ssl)?password\s*=\s*('(?:[^'\\]|\\.)*'?|[^\s&]+))"));
+    static const QRegularExpression userInfo(
+        QStringLiteral(R"(^\s*postgres(?:ql)?://[^:@/?#]*:([^@/?#]*)@)"));
+    const QString text = QString::fromUtf8(connectionString);
+    for (auto match = keyword.globalMatch(text); match.hasNext();) {
+        const QString value = match.next().captured(1);
+        found.push_back(value.toUtf8());
+        if (value.startsWith(u'\''))
+            found.push_back(value.mid(1).chopped(value.endsWith(u'\'') ? 1 : 0).toUtf8());
+    }
+    if (const auto match = userInfo.match(text); match.hasMatch())
+        found.push_back(match.captured(1).toUtf8());
+    return found;
+}
+
+QString oneLine(const char *message)
+{
+    return QString::fromUtf8(message).simplified();
+}
+
+} // namespace
+
+PgRecordSet::PgRecordSet(const QString &connectionString, int lockTimeoutMs)
+    : m_connectionString(connectionString.toUtf8()), m_lockTimeoutMs(lockTimeoutMs),
+      m_secrets(passwordsIn(m_connectionString))
+{
+    char *error = nullptr;
+    PQconninfoOption *options = PQconninfoParse(m_connectionString.constData(), &error);
+    if (!options) {
+        m_parsedLocation = QStringLiteral("the server that the connection string names");
+        m_unusable = hideSecrets(QStringLiteral("the connection string is not valid: ")
+                                 + (error ? oneLine(error) : QStringLiteral("out of memory")));
+        PQfreemem(error);
+        return;
+    }
+    QString host, port, database, service;
+    bool givesPassword = false;
+    for (const PQconninfoOption *option = options; option->keyword; ++option) {
+        if (!option->val || !*option->val)
+            continue;
+        const QByteArray keyword = option->keyword;
+        const QString value = QString::fromUtf8(option->val);
+        if (keyword == "host" || (keyword == "hostaddr" && host.isEmpty()))
+            host = value;
+        else if (keyword == "port")
+            port = value;
+        else if (keyword == "dbname")
+            database = value;
+        else if (keyword == "service")
+            service = value;
+        else if (keyword == "password" || keyword == "sslpassword") {
+            givesPassword = true;
+            m_secrets.push_back(option->val);
+        }
+    }
+    PQconninfoFree(options);
+    m_parsedLocation = describeLocation(host, port, database, service);
+    // The connection string shows in desktop entries, process listings and
+    // shell histories: a password there is never used, lest it be kept there.
+    if (givesPassword)
+        m_unusable = QStringLiteral("the connection string holds a password, which is never used "
+                                    "from there: keep it in ~/.pgpass or the service file");
+}
+
+PgRecordSet::~PgRecordSet()
+{
+    EndRead();
+}
+
+QString PgRecordSet::location() const
+{
+    if (m_connection) {
+        const QString host = QString::fromUtf8(PQhost(m_connection.get()));
+        if (!host.isEmpty())
+            return describeLocation(host, QString::fromUtf8(PQport(m_connection.get())),
+                                    QString::fromUtf8(PQdb(m_connection.get())), {});
+    }
+    return m_parsedLocation;
+}
+
+bool PgRecordSet::fail(const QString &reason)
+{
+    m_lastError = reason;
+    return false;
+}
+
+QString PgRecordSet::hideSecrets(QString text) const
+{
+    for (const QByteArray &secret : m_secrets) {
+        if (!secret.isEmpty())
+            text.replace(QString::fromUtf8(secret), QStringLiteral("***"));
+    }
+    return text;
+}
+
+bool PgRecordSet::failFromResult(const pg_result *result)
+{
+    const char *state = result ? PQresultErrorField(result, PG_DIAG_SQLSTATE) : nullptr;
+    const char *primary = result ? PQresultErrorField(result, PG_DIAG_MESSAGE_PRIMARY) : nullptr;
+    const QByteArray code = state ? state : "";
+    // Words for the faults an integrator can mend, instead of the server's own.
+    if (code == "42P01")
+        return fail(QStringLiteral("the database has no table \"config\""));
+    if (code == "42703") {
+        const bool options = primary && QByteArray(primary).contains("options");
+        return fail(QStringLiteral("the table \"config\" has no field \"%1\"")
+                        .arg(options ? QStringLiteral("Options") : QStringLiteral("Id")));
+    }
+    if (code == "55P03")
+        return fail(QStringLiteral("another program held a lock for longer than %1 ms")
+                        .arg(m_lockTimeoutMs));
+    if (primary)
+        return fail(hideSecrets(QString::fromUtf8(primary)));
+    return fail(hideSecrets(oneLine(PQerrorMessage(m_connection.get()))));
+}
+
+bool PgRecordSet::command(const char *sql)
+{
+    PgResult result(PQexec(m_connection.get(), sql));
+    if (PQresultStatus(result.get()) != PGRES_COMMAND_OK)
+        return failFromResult(result.get());
+    return true;
+}
+
+bool PgRecordSet::connectionLost() const
+{
+    return m_connection && PQstatus(m_connection.get()) == CONNECTION_BAD;
+}
+
+bool PgRecordSet::connectionReady() const
+{
+    return m_connection && m_prepared && PQstatus(m_connection.get()) == CONNECTION_OK
+        && PQtransactionStatus(m_connection.get()) == PQTRANS_IDLE;
+}
+
+bool PgRecordSet::connect()
+{
+    if (!m_unusable.isEmpty())
+        return fail(m_unusable);
+    if (m_connection && PQstatus(m_connection.get()) == CONNECTION_OK)
+        return true;
+
+    m_prepared = false;
+    m_reading = false;
+    if (m_connection) {
+        PQreset(m_connection.get());
+    } else {
+        // Later values win over earlier ones, so the connection string's own
+        // connect_timeout wins over ours, and our encoding over its.
+        const char *const keywords[] = {"connect_timeout", "fallback_application_name", "dbname",
+                                        "client_encoding", nullptr};
+        const char *const values[] = {kDefaultConnectTimeout, "varnel", m_connectionString.constData(),
+                                      "UTF8", nullptr};
+        m_connection.reset(PQconnectdbParams(keywords, values, 1));
+        if (!m_connection)
+            return fail(QStringLiteral("out of memory"));
+        // The program writes no log: what the server says unasked (the
+        // notice that it ends the session, say) is not printed.
+        PQsetNoticeProcessor(m_connection.get(), ignoreNotice, nullptr);
+    }
+    // A password that libpq found in ~/.pgpass or the service file must not
+    // show in a message either.
+    const QByteArray password = PQpass(m_connection.get());
+    if (!password.isEmpty() && std::find(m_secrets.begin(), m_secrets.end(), password) == m_secrets.end())
+        m_secrets.push_back(password);
+    if (PQstatus(m_connection.get()) != CONNECTION_OK)
+        return fail(hideSecrets(oneLine(PQerrorMessage(m_connection.get()))));
+    return true;
+}
+
+bool PgRecordSet::prepareSession()
+{
+    if (m_prepared)
+        return true;
+    // A lock held by another program makes a step wait this long at most.
+    // Our statements look up one key each, which the same plan serves for
+    // every key, so none is planned again at each use.
+    const QByteArray timeout = QByteArray::number(m_lockTimeoutMs);
+    const char *const values[] = {timeout.constData()};
+    PgResult settings(PQexecParams(m_connection.get(),
+                                   "SELECT set_config('lock_timeout', $1, false),"
+                                   " set_config('plan_cache_mode', 'force_generic_plan', false)",
+                                   1, nullptr, values, nullptr, nullptr, 0));
+    if (PQresultStatus(settings.get()) != PGRES_TUPLES_OK)
+        return failFromResult(settings.get());
+    for (const Statement &statement : kStatements) {
+        PgResult result(PQprepare(m_connection.get(), statement.name, statement.sql,
+                                  statement.parameters, nullptr));
+        if (PQresultStatus(result.get()) != PGRES_COMMAND_OK) {
+            failFromResult(result.get());
+            // Those that did get prepared go too, so the next try starts afresh.
+            PQclear(PQexec(m_connection.get(), "DEALLOCATE ALL"));
+            return false;
+        }
+    }
+    m_prepared = true;
+    return true;
+}
+
+bool PgRecordSet::readKeys(std::vector<qint64> &keys)
+{
+    PgResult result(PQexecPrepared(m_connection.get(), kSelectIds, 0, nullptr, nullptr, nullptr, 0));
+    if (PQresultStatus(result.get()) != PGRES_TUPLES_OK)
+        return failFromResult(result.get());
+    keys.clear();
+    const int rows = PQntuples(result.get());
+    keys.reserve(std::size_t(rows));
+    for (int row = 0; row < rows; ++row)
+        keys.push_back(std::strtoll(PQgetvalue(result.get(), row, 0), nullptr, 10));
+    return true;
+}
+
+bool PgRecordSet::readRecordSet(Purpose purpose)
+{
+    // Loading reads the keys and then each value; in one snapshot, a record
+    // that another program deletes in between is still read as it was.
+    if (purpose == Purpose::Reading) {
+        if (!command("BEGIN ISOLATION LEVEL REPEATABLE READ, READ ONLY"))
+            return false;
+        m_reading = true;
+    }
+    std::vector<qint64> keys;
+    if (!readKeys(keys)) {
+        EndRead();
+        return false;
+    }
+    m_records.build(std::move(keys));
+    return true;
+}
+
+bool PgRecordSet::Refresh(Purpose purpose)
+{
+    const bool known = m_records.built();
+    std::vector<qint64> lastKeys = m_records.keys();
+    EndRead();
+    m_records.clear();
+    m_keysUnconfirmed = false;
+    m_reconnected = false;
+    m_appendsStopped = false;
+    m_pending = Pending::None;
+    m_pendingValue.reset();
+
+    // A save goes by the records this record set knew last, and its first
+    // write confirms them in the same statement, so a save costs no separate
+    // read. Only with two records or more, where a save begins by changing
+    // one: an append needs the records as they are.
+    if (purpose == Purpose::Writing && known && lastKeys.size() >= 2 && connectionReady()) {
+        m_records.build(std::move(lastKeys));
+        m_keysUnconfirmed = true;
+        return true;
+    }
+
+    // A connection known to be broken (the server went away) is made anew by
+    // connect(); that is the one reconnection.
+    m_reconnected = connectionLost();
+    if (!connect())
+        return false;
+    if (prepareSession() && readRecordSet(purpose))
+        return true;
+    if (m_reconnected || !connectionLost())
+        return false;
+    // The server went away unnoticed since the last call: one more
+    // connection, and the work again.
+    m_reconnected = true;
+    return connect() && prepareSession() && readRecordSet(purpose);
+}
+
+void PgRecordSet::EndRead()
+{
+    if (!m_reading)
+        return;
+    m_reading = false;
+    // The transaction only read: ending it either way loses nothing.
+    if (!connectionLost())
+        PQclear(PQexec(m_connection.get(), "ROLLBACK"));
+}
+
+std::optional<bool> PgRecordSet::Eof() const
+{
+    return m_records.atEnd();
+}
+
+std::optional<bool> PgRecordSet::Bof() const
+{
+    return m_records.atBeginning();
+}
+
+bool PgRecordSet::MoveFirst()
+{
+    if (!m_records.built())
+        return fail(QStringLiteral("the record set is not available"));
+    m_pending = Pending::None;
+    if (!m_records.moveFirst())
+        return fail(QStringLiteral("the table is empty"));
+    return true;
+}
+
+bool PgRecordSet::MoveNext()
+{
+    m_pending = Pending::None;
+    if (!m_records.moveNext())
+        return fail(QStringLiteral("there is no current record"));
+    return true;
+}
+
+bool PgRecordSet::AddNew()
+{
+    if (!m_records.built())
+        return fail(QStringLiteral("the record set is not available"));
+    m_pending = Pending::Adding;
+    m_pendingValue.reset();
+    return true;
+}
+
+bool PgRecordSet::Edit()
+{
+    if (!m_records.hasCurrent())
+        return fail(QStringLiteral("there is no current record"));
+    m_pending = Pending::Editing;
+    m_pendingValue.reset();
+    return true;
+}
+
+bool PgRecordSet::SetValue(const QString &value)
+{
+    if (m_pending == Pending::None)
+        return fail(QStringLiteral("no record is being added or changed"));
+    m_pendingValue = value;
+    return true;
+}
+
+bool PgRecordSet::Update()
+{
+    const Pending pending = m_pending;
+    m_pending = Pending::None;
+    if (pending == Pending::None)
+        return fail(QStringLiteral("no record is being added or changed"));
+    // An untouched field stays as it is on an edit and is null on a new record.
+    if (pending == Pending::Editing && !m_pendingValue)
+        return true;
+
+    if (m_pendingValue && m_pendingValue->contains(QChar(0))) {
+        // A missing record would put every later one out of its place.
+        if (pending == Pending::Adding)
+            m_appendsStopped = true;
+        // A server's text cannot hold it, and cutting the text short there
+        // would store something else than what was saved.
+        return fail(QStringLiteral("the text holds a character of code 0, which the server cannot store"));
+    }
+    EndRead(); // writing goes on outside the reading snapshot, committing on its own
+    const QByteArray utf8 = m_pendingValue ? m_pendingValue->toUtf8() : QByteArray();
+    const char *value = m_pendingValue ? utf8.constData() : nullptr;
+    return pending == Pending::Adding ? append(value) : change(value);
+}
+
+bool PgRecordSet::change(const char *utf8)
+{
+    if (m_keysUnconfirmed)
+        return changeConfirmingKeys(utf8);
+    const QByteArray id = QByteArray::number(m_records.currentKey());
+    const char *const values[] = {utf8, id.constData()};
+    PgResult result(PQexecPrepared(m_connection.get(), kUpdate, 2, values, nullptr, nullptr, 0));
+    if (PQresultStatus(result.get()) != PGRES_COMMAND_OK)
+        return failFromResult(result.get());
+    if (std::strcmp(PQcmdTuples(result.get()), "1") != 0)
+        return fail(QStringLiteral("the record was deleted by another program"));
+    return true;
+}
+
+bool PgRecordSet::changeConfirmingKeys(const char *utf8)
+{
+    const QByteArray id = QByteArray::number(m_records.currentKey());
+    const QByteArray keys = keyArray(m_records.keys());
+    const char *const values[] = {utf8, id.constData(), keys.constData()};
+    const auto run = [&] {
+        return PgResult(PQexecPrepared(m_connection.get(), kUpdateConfirming, 3, values, nullptr,
+                                       nullptr, 0));
+    };
+    PgResult result = run();
+    if (PQresultStatus(result.get()) != PGRES_COMMAND_OK && connectionLost() && !m_reconnected) {
+        // The server went away unnoticed before this save wrote anything:
+        // one more connection, and the statement again.
+        m_reconnected = true;
+        if (!connect() || !prepareSession())
+            return false;
+        result = run();
+    }
+    if (PQresultStatus(result.get()) != PGRES_COMMAND_OK)
+        return failFromResult(result.get());
+    if (std::strcmp(PQcmdTuples(result.get()), "1") == 0) {
+        m_keysUnconfirmed = false;
+        return true;
+    }
+
+    // Another program added or deleted records since this record set last
+    // read them: it becomes what a fresh read gives, and the value goes
+    // where that read would have put it.
+    std::vector<qint64> actual;
+    if (!readKeys(actual))
+        return false;
+    m_keysUnconfirmed = false;
+    m_records.build(std::move(actual), m_records.position());
+    if (m_records.hasCurrent())
+        return change(utf8);
+    if (m_records.position() == m_records.keys().size())
+        return append(utf8);
+    m_appendsStopped = true;
+    return fail(QStringLiteral("another program deleted records since the save began"));
+}
+
+bool PgRecordSet::append(const char *utf8)
+{
+    // A missing record would put every later one out of its place.
+    const bool appended = appendAfterTheLast(utf8);
+    if (!appended)
+        m_appendsStopped = true;
+    return appended;
+}
+
+bool PgRecordSet::appendAfterTheLast(const char *utf8)
+{
+    if (m_appendsStopped)
+        return fail(QStringLiteral("an earlier record could not be appended, so this one would "
+                                   "not come in its place"));
+    if (!command("BEGIN"))
+        return false;
+    struct RollBackUnlessCommitted {
+        PGconn *connection;
+        ~RollBackUnlessCommitted()
+        {
+            if (PQtransactionStatus(connection) != PQTRANS_IDLE)
+                PQclear(PQexec(connection, "ROLLBACK"));
+        }
+    } rollBack{m_connection.get()};
+
+    // Every other writer waits until this append commits (or at most the
+    // lock timeout for it to begin), and the new record must follow the
+    // very records this record set holds: otherwise it would not come in the
+    // place the save means for it.
+    if (!command("LOCK TABLE config IN SHARE ROW EXCLUSIVE MODE"))
+        return false;
+    std::vector<qint64> keys;
+    if (!readKeys(keys))
+        return false;
+    if (keys != m_records.keys())
+        return fail(QStringLiteral("another program added or deleted records since the save began"));
+
+    const char *const values[] = {utf8};
+    PgResult result(PQexecPrepared(m_connection.get(), kInsert, 1, values, nullptr, nullptr, 0));
+    if (PQresultStatus(result.get()) != PGRES_TUPLES_OK)
+        return failFromResult(result.get());
+    if (PQntuples(result.get()) != 1)
+        return fail(QStringLiteral("the server returned no key for the new record"));
+    const qint64 id = std::strtoll(PQgetvalue(result.get(), 0, 0), nullptr, 10);
+    if (!keys.empty() && id <= keys.back())
+        return fail(QStringLiteral("the table's Id sequence gave a new record a key below the last"));
+    if (!command("COMMIT"))
+        return false;
+    m_records.appended(id);
+    return true;
+}
+
+bool PgRecordSet::Value(std::optional<QString> &value)
+{
+    if (!m_records.hasCurrent())
+        return fail(QStringLiteral("there is no current record"));
+    const QByteArray id = QByteArray::number(m_records.currentKey());
+    const char *const values[] = {id.constData()};
+    PgResult result(PQexecPrepared(m_connection.get(), kSelectValue, 1, values, nullptr, nullptr, 0));
+    if (PQresultStatus(result.get()) != PGRES_TUPLES_OK)
+        return failFromResult(result.get());
+    if (PQntuples(result.get()) == 0)
+        return fail(QStringLiteral("the record was deleted by another program"));
+    if (PQgetisnull(result.get(), 0, 0))
+        value.reset();
+    else
+        value = QString::fromUtf8(PQgetvalue(result.get(), 0, 0), PQgetlength(result.get(), 0, 0));
+    return true;
+}

@@ -1,0 +1,100 @@
+// SPDX-FileCopyrightText: 2026 The varnel developers
+// SPDX-License-Identifier: MIT
+
+#pragma once
+
+#include "recordpositions.h"
+#include "recordset.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+struct pg_conn;
+struct pg_result;
+
+struct PgConnectionCloser {
+    void operator()(pg_conn *connection) const;
+};
+using PgConnection = std::unique_ptr<pg_conn, PgConnectionCloser>;
+
+// The record set over the table "config" of a PostgreSQL database, records
+// in the order of the integer key "Id". The connection string is libpq's, a
+// URI or key=value pairs; a password is never taken from it, only from
+// libpq's own places (~/.pgpass, the service file). The server is reached at
+// the first Refresh and the connection kept for the life of the object; a
+// Refresh that finds it broken (the server restarted) connects again once.
+//
+// Each written record commits on its own. A locked record makes a step wait
+// at most lockTimeoutMs and then fail. An append serialises with every other
+// writer of the table and fails, and stops the appends of this record set
+// until its next Refresh, unless the table still ends where the record set
+// says, so two savers never put a record in the wrong place. A text holding
+// a character of code 0, which a server's text cannot, fails its Update.
+//
+// A Refresh for writing takes the records this object knew last when there
+// were two or more, and the first write confirms them in its own statement;
+// should they have changed, the record set becomes what a fresh read gives
+// and that write goes where the fresh read would have put it.
+class PgRecordSet final : public RecordSet {
+public:
+    explicit PgRecordSet(const QString &connectionString, int lockTimeoutMs = 1000);
+    ~PgRecordSet() override;
+
+    bool Refresh(Purpose purpose = Purpose::Reading) override;
+    std::optional<bool> Eof() const override;
+    std::optional<bool> Bof() const override;
+    bool MoveFirst() override;
+    bool MoveNext() override;
+    bool AddNew() override;
+    bool Edit() override;
+    bool Update() override;
+    bool Value(std::optional<QString> &value) override;
+    bool SetValue(const QString &value) override;
+    void EndRead() override;
+
+    QString lastError() const override { return m_lastError; }
+    // "server HOST port PORT, database NAME", HOST being a host name or the
+    // folder of a Unix socket.
+    QString location() const override;
+
+private:
+    enum class Pending { None, Adding, Editing };
+
+    bool connect();
+    bool prepareSession();
+    bool readKeys(std::vector<qint64> &keys);
+    bool readRecordSet(Purpose purpose);
+    bool change(const char *utf8);
+    bool changeConfirmingKeys(const char *utf8);
+    bool append(const char *utf8);
+    bool appendAfterTheLast(const char *utf8);
+    bool command(const char *sql);
+    bool fail(const QString &reason);
+    bool failFromResult(const pg_result *result);
+    QString hideSecrets(QString text) const;
+    bool connectionLost() const;
+    bool connectionReady() const;
+
+    QByteArray m_connectionString;
+    int m_lockTimeoutMs;
+    QString m_unusable;           // why the connection string is never used
+    QString m_parsedLocation;     // from the connection string, before any connection
+    std::vector<QByteArray> m_secrets; // what must never show in a message
+    PgConnection m_connection;
+    bool m_prepared = false; // the session is set up and the statements prepared
+    bool m_reading = false; // inside the read-only transaction of a Refresh for reading
+
+    RecordPositions m_records;
+    // The record set is the one this object knew last; the first write
+    // checks it against the table's.
+    bool m_keysUnconfirmed = false;
+    bool m_reconnected = false; // the one reconnection of this Refresh is spent
+    bool m_appendsStopped = false;
+    Pending m_pending = Pending::None;
+    std::optional<QString> m_pendingValue;
+    QString m_lastError;
+};

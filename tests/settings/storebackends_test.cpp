@@ -1,0 +1,525 @@
+// SPDX-FileCopyrightText: 2026 The varnel developers
+// SPDX-License-Identifier: MIT
+
+// The same rules, case by case, for the store on an SQLite file and on a
+// PostgreSQL server: what loading reads, what saving writes by the number of
+// records, what stays untouched, and what another program's lock, refusal or
+// deletion costs a save.
+
+#include "settings/optionstext.h"
+#include "settings/pgrecordset.h"
+#include "settings/printsettings.h"
+#include "settings/settingsstore.h"
+#include "settings/sqliterecordset.h"
+#include "settings/storechoice.h"
+#include "pgserver.h"
+#include "printers.h"
+#include "samplelayout.h"
+#include "storefixture.h"
+
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QThread>
+
+#include <gtest/gtest.h>
+
+#include <sqlite3.h>
+
+#include <thread>
+
+namespace {
+
+using Options = std::vector<std::optional<QString>>;
+// Every column of a record but "Options", as the engine hands it out.
+using OtherColumns = std::vector<std::optional<QByteArray>>;
+
+const QString &kRecord1 = kOtherProgramsRecord;
+const QString kRecord5 = QStringLiteral("record 5");
+
+enum class Engine { Sqlite, Postgres };
+
+std::string engineName(Engine engine)
+{
+    return engine == Engine::Sqlite ? "Sqlite" : "Postgres";
+}
+
+// Another program's lock, held until the object goes.
+class HeldLock {
+public:
+    virtual ~HeldLock() = default;
+    virtual void release() = 0;
+};
+
+// A test store of either engine, and another program's hand on it. Records
+// are numbered from 1 in the order the store counts them, and so are their Ids.
+class TestStore {
+public:
+    virtual ~TestStore() = default;
+    virtual std::unique_ptr<RecordSet> recordSet() const = 0;
+    virtual Options options() const = 0;
+    virtual std::vector<OtherColumns> otherColumns() const = 0;
+    // What a start-up report says after the location when the table is missing.
+    virtual QString noTableReason() const = 0;
+    // Another program's trigger refuses to change the record with that Id.
+    virtual void refuseChangesTo(int id) = 0;
+    // Another program's trigger deletes one record as soon as another is written.
+    virtual void deleteWhenWritten(int deleted, int written) = 0;
+    // Another program holds a lock that keeps the record with that Id from
+    // being written (on SQLite, the whole file).
+    virtual std::unique_ptr<HeldLock> lock(int id) = 0;
+    virtual bool lockCoversEveryRecord() const = 0;
+};
+
+class SqliteLock : public HeldLock {
+public:
+    SqliteLock(const QString &path, int id) : m_other(path)
+    {
+        m_other.exec(QStringLiteral("BEGIN IMMEDIATE; UPDATE config SET Owner = 'busy' WHERE Id = %1")
+                         .arg(id)
+                         .toUtf8()
+                         .constData());
+    }
+    ~SqliteLock() override { release(); }
+    void release() override
+    {
+        if (!m_released)
+            m_other.exec("ROLLBACK");
+        m_released = true;
+    }
+
+private:
+    OtherProgram m_other;
+    bool m_released = false;
+};
+
+class SqliteStore : public TestStore {
+public:
+    explicit SqliteStore(const Options &records) : m_file(records) {}
+    std::unique_ptr<RecordSet> recordSet() const override
+    {
+        return std::make_unique<SqliteRecordSet>(m_file.path(), kLockWaitMs);
+    }
+    Options options() const override { return m_file.options(); }
+    std::vector<OtherColumns> otherColumns() const override
+    {
+        std::vector<OtherColumns> rows;
+        for (const StoredRow &row : m_file.rows()) {
+            OtherColumns columns;
+            for (std::size_t i = 0; i < row.size(); ++i) {
+                if (i == 2) // rowid, Id, Options, ...
+                    continue;
+                if (row[i].type == SQLITE_NULL)
+                    columns.emplace_back();
+                else
+                    columns.emplace_back(QByteArray::number(row[i].type) + ':' + row[i].bytes);
+            }
+            rows.push_back(std::move(columns));
+        }
+        return rows;
+    }
+    QString noTableReason() const override { return QStringLiteral("the file has no table \"config\""); }
+    void refuseChangesTo(int id) override
+    {
+        m_file.exec(QStringLiteral("CREATE TRIGGER refuse BEFORE UPDATE ON config WHEN old.Id = %1 "
+                                   "BEGIN SELECT RAISE(ABORT, 'refused by another program'); END")
+                        .arg(id));
+    }
+    void deleteWhenWritten(int deleted, int written) override
+    {
+        m_file.exec(QStringLiteral("CREATE TRIGGER other_program AFTER UPDATE ON config "
+                                   "WHEN new.Id = %1 BEGIN DELETE FROM config WHERE Id = %2; END")
+                        .arg(written)
+                        .arg(deleted));
+    }
+    std::unique_ptr<HeldLock> lock(int id) override
+    {
+        return std::make_unique<SqliteLock>(m_file.path(), id);
+    }
+    bool lockCoversEveryRecord() const override { return true; }
+
+    StoreFile &file() { return m_file; }
+
+private:
+    StoreFile m_file;
+};
+
+class PgLock : public HeldLock {
+public:
+    PgLock(const QString &connectionString, int id) : m_other(connectionString)
+    {
+        m_other.exec(QStringLiteral("BEGIN; SELECT * FROM config WHERE Id = %1 FOR UPDATE").arg(id));
+    }
+    ~PgLock() override { release(); }
+    void release() override
+    {
+        if (!m_released)
+            m_other.exec(QStringLiteral("ROLLBACK"));
+        m_released = true;
+    }
+
+private:
+    PgSession m_other;
+    bool m_released = false;
+};
+
+class PgStore : public TestStore {
+public:
+    explicit PgStore(const Options &records) : m_database(TestServer(), records) {}
+    // A database without the table.
+    PgStore() : m_database(TestServer()) {}
+
+    std::unique_ptr<RecordSet> recordSet() const override
+    {
+        // As the role an installation sets up, with the rights the README lists.
+        return std::make_unique<PgRecordSet>(m_database.connectionString(kWriterRole), kLockWaitMs);
+    }
+    Options options() const override { return m_database.options(); }
+    std::vector<OtherColumns> otherColumns() const override
+    {
+        std::vector<OtherColumns> rows;
+        for (PgRow row : m_database.rows()) {
+            row.erase(row.begin() + 1); // Id, Options, ...
+            rows.push_back(std::move(row));
+        }
+        return rows;
+    }
+    QString noTableReason() const override
+    {
+        return QStringLiteral("the database has no table \"config\"");
+    }
+    void refuseChangesTo(int id) override
+    {
+        m_database.exec(QStringLiteral(
+                            "CREATE FUNCTION refuse() RETURNS trigger LANGUAGE plpgsql AS "
+                            "$$BEGIN RAISE EXCEPTION 'refused by another program'; END$$;"
+                            "CREATE TRIGGER refuse BEFORE UPDATE ON config FOR EACH ROW "
+                            "WHEN (OLD.Id = %1) EXECUTE FUNCTION refuse()")
+                            .arg(id));
+    }
+    void deleteWhenWritten(int deleted, int written) override
+    {
+        m_database.exec(QStringLiteral(
+                            "CREATE FUNCTION other_program() RETURNS trigger LANGUAGE plpgsql "
+                            "SECURITY DEFINER AS "
+                            "$$BEGIN DELETE FROM config WHERE Id = %1; RETURN NULL; END$$;"
+                            "CREATE TRIGGER other_program AFTER UPDATE ON config FOR EACH ROW "
+                            "WHEN (NEW.Id = %2) EXECUTE FUNCTION other_program()")
+                            .arg(deleted)
+                            .arg(written));
+    }
+    std::unique_ptr<HeldLock> lock(int id) override
+    {
+        return std::make_unique<PgLock>(m_database.connectionString(QStringLiteral("postgres")), id);
+    }
+    bool lockCoversEveryRecord() const override { return false; }
+
+private:
+    PgDatabase m_database;
+};
+
+std::unique_ptr<TestStore> makeStore(Engine engine, const Options &records)
+{
+    if (engine == Engine::Sqlite)
+        return std::make_unique<SqliteStore>(records);
+    return std::make_unique<PgStore>(records);
+}
+
+// A store with its messages kept.
+struct Store {
+    explicit Store(const TestStore &test) : store(test.recordSet())
+    {
+        store.setMessageSink([this](const QString &m) { messages.push_back(m); });
+    }
+    SettingsStore store;
+    std::vector<QString> messages;
+};
+
+PrintSettings with(const std::function<void(PrintSettings &)> &change)
+{
+    PrintSettings s;
+    change(s);
+    return s;
+}
+
+PrintSettings toSave()
+{
+    PrintSettings s = CustomLayout();
+    s.FontName = "Courier New";
+    s.FontSize = "09"; // written exactly as typed
+    return s;
+}
+
+const QString kCustomText = EncodeOptionsText(CustomLayout());
+const QString kSavedText = EncodeOptionsText(toSave());
+
+template <typename Case>
+std::string caseName(const testing::TestParamInfo<std::tuple<Engine, Case>> &info)
+{
+    return engineName(std::get<0>(info.param)) + "_" + std::get<1>(info.param).name;
+}
+
+// ---- loading ----------------------------------------------------------------
+
+struct LoadCase {
+    const char *name;
+    Options records;
+    PrintSettings expected;
+};
+
+class LoadTest : public testing::TestWithParam<std::tuple<Engine, LoadCase>> {};
+
+TEST_P(LoadTest, ReadsWhatTheRecordsHoldAndKeepsDefaultsForTheRest)
+{
+    const auto &[engine, c] = GetParam();
+    const auto test = makeStore(engine, c.records);
+    Store store(*test);
+    PrintSettings loaded;
+    loaded.FontName = "stale";
+    EXPECT_EQ(store.store.LoadPrintFont(loaded, QLocale::c()), QString());
+    EXPECT_EQ(loaded, c.expected);
+    EXPECT_TRUE(store.messages.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Records, LoadTest,
+    testing::Combine(
+        testing::Values(Engine::Sqlite, Engine::Postgres),
+        testing::Values(
+            LoadCase{"EmptyTable", {}, PrintSettings{}},
+            LoadCase{"OnlyRecord1", {kRecord1}, PrintSettings{}},
+            LoadCase{"FontNameOnly", {kRecord1, "Arial"},
+                     with([](PrintSettings &s) { s.FontName = "Arial"; })},
+            LoadCase{"NullSizeStopsBeforeAValidLayout",
+                     {kRecord1, "Arial", std::nullopt, kCustomText},
+                     with([](PrintSettings &s) { s.FontName = "Arial"; })},
+            LoadCase{"ShortOptionsText", {kRecord1, "Arial", "10", kCustomText.left(12)},
+                     with([](PrintSettings &s) {
+                         s.FontName = "Arial";
+                         s.FontSize = "10";
+                         s.OptionsTail = kCustomText.left(12);
+                     })},
+            LoadCase{"SizeNormalisedAndEmptyName", {kRecord1, "", "012pt"},
+                     with([](PrintSettings &s) { s.FontName = ""; })},
+            LoadCase{"EverythingWithMoreRecords",
+                     {kRecord1, "Lucida", "9.5", kCustomText + "xyz", kRecord5},
+                     with([](PrintSettings &s) {
+                         s = CustomLayout();
+                         s.FontName = "Lucida";
+                         s.FontSize = "9.5";
+                         s.OptionsTail = kCustomText + "xyz";
+                     })},
+            LoadCase{"TextsBeyondLatin1", {kRecord1, "Schrift €✓", "10", kCustomText + "日本"},
+                     with([](PrintSettings &s) {
+                         s = CustomLayout();
+                         s.FontName = "Schrift €✓";
+                         s.FontSize = "10";
+                         s.OptionsTail = kCustomText + "日本";
+                     })})),
+    caseName<LoadCase>);
+
+// ---- saving by record count ---------------------------------------------------
+
+struct SaveCase {
+    const char *name;
+    Options before;
+    Options after;
+};
+
+class SaveTest : public testing::TestWithParam<std::tuple<Engine, SaveCase>> {};
+
+TEST_P(SaveTest, ChangesOrAppendsRecords2To4AndNothingElse)
+{
+    const auto &[engine, c] = GetParam();
+    const auto test = makeStore(engine, c.before);
+    const std::vector<OtherColumns> columnsBefore = test->otherColumns();
+    Store store(*test);
+    PrintSettings loaded;
+    store.store.LoadPrintFont(loaded, QLocale::c());
+
+    EXPECT_TRUE(store.store.RegPrintFont(toSave(), false));
+    EXPECT_TRUE(store.messages.empty());
+    EXPECT_EQ(test->options(), c.after);
+    // Every record keeps its other fields, and record 1 and the records after
+    // the fourth their "Options" too (the expected texts say so).
+    const std::vector<OtherColumns> columnsAfter = test->otherColumns();
+    ASSERT_GE(columnsAfter.size(), columnsBefore.size());
+    for (std::size_t i = 0; i < columnsBefore.size(); ++i)
+        EXPECT_EQ(columnsAfter[i], columnsBefore[i]) << "record " << i + 1;
+
+    // A second save changes the same records in place.
+    EXPECT_TRUE(store.store.RegPrintFont(toSave(), false));
+    EXPECT_EQ(test->options(), c.after);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    RecordCounts, SaveTest,
+    testing::Combine(
+        testing::Values(Engine::Sqlite, Engine::Postgres),
+        testing::Values(
+            SaveCase{"None", {}, {}},
+            SaveCase{"One", {kRecord1}, {kRecord1, "Courier New", "09", kSavedText}},
+            SaveCase{"Two", {kRecord1, "Arial"}, {kRecord1, "Courier New", "09", kSavedText}},
+            SaveCase{"Three", {kRecord1, "Arial", "10"}, {kRecord1, "Courier New", "09", kSavedText}},
+            SaveCase{"FourWithNulls", {kRecord1, std::nullopt, std::nullopt, std::nullopt},
+                     {kRecord1, "Courier New", "09", kSavedText}},
+            SaveCase{"Six", {kRecord1, "Arial", "10", "old", kRecord5, std::nullopt},
+                     {kRecord1, "Courier New", "09", kSavedText, kRecord5, std::nullopt}})),
+    caseName<SaveCase>);
+
+// ---- round trips ----------------------------------------------------------------
+
+class StoreTest : public testing::TestWithParam<Engine> {};
+
+TEST_P(StoreTest, LoadSaveCyclesChangeInPlaceAndCarryTheTail)
+{
+    const QString stored = EncodeOptionsText(PrintSettings{}) + "abc";
+    const auto test = makeStore(GetParam(), {kRecord1, "Arial", "10", stored, kRecord5, "record 6"});
+    const std::vector<OtherColumns> before = test->otherColumns();
+
+    for (int round = 0; round < 3; ++round) {
+        Store store(*test);
+        PrintSettings s;
+        store.store.LoadPrintFont(s, QLocale::c());
+        EXPECT_EQ(s.OptionsTail.mid(13), "abc");
+        s.TimeChoice = qint16(round);
+        s.FontSize = " 9";
+        EXPECT_TRUE(store.store.RegPrintFont(s, false));
+    }
+    PrintSettings expected;
+    expected.TimeChoice = 2;
+    EXPECT_EQ(test->options(),
+              (Options{kRecord1, "Arial", " 9", EncodeOptionsText(expected) + "abc", kRecord5,
+                       "record 6"}));
+    EXPECT_EQ(test->otherColumns(), before);
+}
+
+TEST_P(StoreTest, AFailedGatheringStillWritesAndShowsTheMessageOnce)
+{
+    const auto test = makeStore(GetParam(), {kRecord1});
+    Store store(*test);
+    EXPECT_FALSE(store.store.RegPrintFont(toSave(), true));
+    EXPECT_EQ(store.messages, std::vector<QString>{kSaveFailedMessage});
+    EXPECT_EQ(test->options(), (Options{kRecord1, "Courier New", "09", kSavedText}));
+
+    store.messages.clear();
+    EXPECT_TRUE(store.store.RegPrintFont(toSave(), false)) << "nothing carries over";
+    EXPECT_TRUE(store.messages.empty());
+}
+
+// ---- other programs --------------------------------------------------------------
+
+TEST_P(StoreTest, ARefusedChangeLeavesTheOtherRecordsWrittenAndCommitted)
+{
+    const auto test = makeStore(GetParam(), {kRecord1, "Arial", "10", "old", kRecord5});
+    test->refuseChangesTo(3);
+    Store store(*test);
+    PrintSettings loaded;
+    store.store.LoadPrintFont(loaded, QLocale::c());
+
+    EXPECT_FALSE(store.store.RegPrintFont(toSave(), false));
+    EXPECT_EQ(store.messages, std::vector<QString>{kSaveFailedMessage});
+    // Read while the store is still open: what committed is there for others.
+    EXPECT_EQ(test->options(), (Options{kRecord1, "Courier New", "10", kSavedText, kRecord5}));
+}
+
+TEST_P(StoreTest, ARecordDeletedWhileTheSaveRunsFailsItsStep)
+{
+    const auto test = makeStore(GetParam(), {kRecord1, "Arial", "10", "old", kRecord5});
+    const std::vector<OtherColumns> before = test->otherColumns();
+    test->deleteWhenWritten(3, 2);
+    Store store(*test);
+    PrintSettings loaded;
+    store.store.LoadPrintFont(loaded, QLocale::c());
+
+    EXPECT_FALSE(store.store.RegPrintFont(toSave(), false));
+    EXPECT_EQ(store.messages, std::vector<QString>{kSaveFailedMessage});
+    // Whether the record that followed the deleted one is still written is the
+    // store's rule; either way nothing is added and no record of another
+    // program's is touched.
+    const Options after = test->options();
+    EXPECT_TRUE(after == (Options{kRecord1, "Courier New", "old", kRecord5})
+                || after == (Options{kRecord1, "Courier New", kSavedText, kRecord5}))
+        << testing::PrintToString(after);
+    const std::vector<OtherColumns> columns = test->otherColumns();
+    ASSERT_EQ(columns.size(), 4u);
+    EXPECT_EQ(columns[0], before[0]);
+    EXPECT_EQ(columns[3], before[4]);
+}
+
+TEST_P(StoreTest, ALockedRecordWaitsThenFailsItsStepOnly)
+{
+    const auto test = makeStore(GetParam(), {kRecord1, "Arial", "10", "old", kRecord5});
+    Store store(*test);
+    PrintSettings loaded;
+    store.store.LoadPrintFont(loaded, QLocale::c());
+    {
+        const auto held = test->lock(3);
+        QElapsedTimer took;
+        took.start();
+        EXPECT_FALSE(store.store.RegPrintFont(toSave(), false));
+        // It waited for the lock rather than giving up at once, and not
+        // without end: a second at most for each step.
+        EXPECT_GE(took.elapsed(), 900);
+        EXPECT_LT(took.elapsed(), 10000);
+        EXPECT_EQ(store.messages, std::vector<QString>{kSaveFailedMessage});
+        if (test->lockCoversEveryRecord()) {
+            EXPECT_EQ(test->options(), (Options{kRecord1, "Arial", "10", "old", kRecord5}));
+        } else {
+            EXPECT_EQ(test->options(), (Options{kRecord1, "Courier New", "10", kSavedText, kRecord5}));
+        }
+    }
+    // Once the other program lets go, the same store saves again.
+    store.messages.clear();
+    EXPECT_TRUE(store.store.RegPrintFont(toSave(), false));
+    EXPECT_TRUE(store.messages.empty());
+    EXPECT_EQ(test->options(), (Options{kRecord1, "Courier New", "09", kSavedText, kRecord5}));
+}
+
+// The SQLite store gives up on a lock at once when its save's first write
+// meets it, until the store waits there too; then this table takes both.
+class LockWaitTest : public StoreTest {};
+
+TEST_P(LockWaitTest, ALockLetGoWithinTheWaitCostsNothing)
+{
+    const auto test = makeStore(GetParam(), {kRecord1, "Arial", "10", "old"});
+    Store store(*test);
+    PrintSettings loaded;
+    store.store.LoadPrintFont(loaded, QLocale::c());
+    const auto held = test->lock(2);
+    std::thread otherProgram([&] {
+        QThread::msleep(300);
+        held->release();
+    });
+    const bool saved = store.store.RegPrintFont(toSave(), false);
+    otherProgram.join();
+    EXPECT_TRUE(saved);
+    EXPECT_TRUE(store.messages.empty());
+    EXPECT_EQ(test->options(), (Options{kRecord1, "Courier New", "09", kSavedText}));
+}
+
+TEST_P(StoreTest, AStoreWithoutTheTableIsReportedAndSavesNothing)
+{
+    std::unique_ptr<TestStore> test;
+    if (GetParam() == Engine::Sqlite) {
+        auto file = std::make_unique<SqliteStore>(Options{kRecord1});
+        file->file().exec("DROP TABLE config; CREATE TABLE other (Options TEXT)");
+        test = std::move(file);
+    } else {
+        test = std::make_unique<PgStore>();
+    }
+    const std::unique_ptr<RecordSet> probe = test->recordSet();
+    Store store(*test);
+    PrintSettings s = toSave();
+    EXPECT_EQ(store.store.LoadPrintFont(s, QLocale::c()),
+              probe->location() + ": " + test->noTableReason());
+    EXPECT_EQ(s, PrintSettings{});
+    EXPECT_FALSE(store.store.RegPrintFont(toSave(), false));
+    EXPECT_EQ(store.messages, std::vector<QString>{kSaveFailedMessage});
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, StoreTest, testing::Values(Engine::Sqlite, Engine::Postgres),
+                         [](const auto &info) { return engineName(info.param); });
+INSTANTIATE_TEST_SUITE_P(Engines, LockWaitTest, testing::Values(Engine::Postgres),
+                         [](const auto &info) { return engineName(info.param); });
+
+} // namespace

@@ -1,0 +1,55 @@
+// SPDX-FileCopyrightText: 2026 The varnel developers
+// SPDX-License-Identifier: MIT
+
+#include "settings/storechoice.h"
+
+#include <QDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// Which store VARNEL_STORE chooses shows in where its records are said to
+// be; nothing is opened or reached for that.
+struct ChoiceCase {
+    const char *name;
+    QString variable;
+    QString location; // empty: cfg.mdb in the working directory
+};
+
+void PrintTo(const ChoiceCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+class StoreChoiceTest : public testing::TestWithParam<ChoiceCase> {};
+
+TEST_P(StoreChoiceTest, NamesTheStoreTheVariableAsksFor)
+{
+    const ChoiceCase &c = GetParam();
+    const QString expected =
+        c.location.isEmpty() ? QDir::current().absoluteFilePath("cfg.mdb") : c.location;
+    EXPECT_EQ(ChooseRecordSet(c.variable)->location(), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, StoreChoiceTest,
+    testing::Values(
+        ChoiceCase{"Empty", "", {}},
+        ChoiceCase{"Blank", " \t ", {}},
+        ChoiceCase{"KeyValue", "host=/run/postgresql port=5433 dbname=events",
+                   "server /run/postgresql port 5433, database events"},
+        ChoiceCase{"Uri", "postgresql://db.example/installation",
+                   "server db.example, database installation"},
+        ChoiceCase{"UriWithPort", "postgresql://db.example:6543/installation?connect_timeout=10",
+                   "server db.example port 6543, database installation"},
+        ChoiceCase{"Service", "service=varnel", "service varnel"},
+        ChoiceCase{"ServiceAndDatabase", "service=varnel dbname=events",
+                   "service varnel, database events"},
+        ChoiceCase{"PasswordLeftOut", "host=db.example dbname=events password=hunter2",
+                   "server db.example, database events"},
+        ChoiceCase{"NotAConnectionString", "cfg.mdb",
+                   "the server that the connection string names"}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+} // namespace

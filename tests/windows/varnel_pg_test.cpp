@@ -1,0 +1,120 @@
+// SPDX-FileCopyrightText: 2026 The varnel developers
+// SPDX-License-Identifier: MIT
+
+// The real window on a store on a PostgreSQL server, chosen as the program
+// chooses it from VARNEL_STORE.
+
+#include "windowtesting.h"
+
+#include "pgserver.h"
+#include "preview/regionalsettings.h"
+#include "settings/optionstext.h"
+#include "settings/printsettings.h"
+#include "settings/settingsstore.h"
+#include "settings/storechoice.h"
+#include "storefixture.h"
+#include "windows/varnel.h"
+
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTest>
+
+#include <stdexcept>
+
+namespace {
+
+const QString &kRecord1 = kOtherProgramsRecord;
+
+PrintSettings storedLayout()
+{
+    PrintSettings s;
+    s.TimeChoice = 1;
+    s.DateChoice = 3;
+    s.FieldWidth = {30, 11, 14, 11};
+    return s;
+}
+
+} // namespace
+
+class VarnelPgTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        try {
+            TestServer();
+        } catch (const std::exception &e) {
+            QFAIL(e.what());
+        }
+    }
+
+    // A test that stopped the server and failed leaves it running for the next.
+    void cleanup() { TestServer().start(); }
+
+    void savesToTheServerAndTheRowsHoldIt()
+    {
+        PgDatabase database(TestServer(), {kRecord1, "Arial", "10", EncodeOptionsText(storedLayout()) + "tail"});
+        PrintSettings settings;
+        SettingsStore store(ChooseRecordSet(database.connectionString()));
+        MessageBoxes boxes;
+        Varnel window(settings, store, RegionalSettings{});
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+        auto *name = window.findChild<QLineEdit *>("PrintFontName");
+        auto *size = window.findChild<QLineEdit *>("PrintFontSize");
+        QVERIFY(name && size);
+        QCOMPARE(name->text(), QString("Arial"));
+        QCOMPARE(size->text(), QString("10"));
+        QVERIFY(window.findChild<QRadioButton *>("OpzioneData(3)")->isChecked());
+
+        name->clear();
+        QTest::keyClicks(name, "Lucida Console");
+        size->clear();
+        QTest::keyClicks(size, "09");
+        QTest::mouseClick(window.findChild<QRadioButton *>("OpzioneOra(2)"), Qt::LeftButton);
+        QTest::mouseClick(window.findChild<QWidget *>("Registra"), Qt::LeftButton);
+        QTest::qWait(50);
+        QCOMPARE(boxes.texts, QStringList{});
+
+        PrintSettings expected = storedLayout();
+        expected.TimeChoice = 2;
+        const std::vector<PgRow> rows = database.exec("SELECT Options, Owner FROM config ORDER BY Id");
+        QCOMPARE(rows.size(), std::size_t(4));
+        QCOMPARE(*rows[0][0], kRecord1.toUtf8());
+        QCOMPARE(*rows[1][0], QByteArray("Lucida Console"));
+        QCOMPARE(*rows[2][0], QByteArray("09"));
+        QCOMPARE(QString::fromUtf8(*rows[3][0]), EncodeOptionsText(expected) + "tail");
+        for (int record = 0; record < 4; ++record)
+            QCOMPARE(*rows[record][1], QByteArray("owner of record ") + QByteArray::number(record + 1));
+    }
+
+    void aServerThatIsDownIsReportedAndSaveShowsTheMessage()
+    {
+        PgServer &server = TestServer();
+        PgDatabase database(server, {kRecord1, "Arial", "10"});
+        server.stop();
+        PrintSettings settings;
+        SettingsStore store(ChooseRecordSet(database.connectionString()));
+        MessageBoxes boxes;
+        Varnel window(settings, store, RegionalSettings{});
+        window.show();
+        QTRY_COMPARE(boxes.texts.size(), 1);
+        const QString where = QStringLiteral("server %1 port %2, database %3: ")
+                                  .arg(server.socketDirectory())
+                                  .arg(server.port())
+                                  .arg(database.name());
+        QVERIFY2(boxes.texts[0].contains(where), qPrintable(boxes.texts[0]));
+        QCOMPARE(window.findChild<QLineEdit *>("PrintFontName")->text(), QString("Courier"));
+
+        QTest::mouseClick(window.findChild<QWidget *>("Registra"), Qt::LeftButton);
+        QTRY_COMPARE(boxes.texts.size(), 2);
+        QCOMPARE(boxes.texts[1], kSaveFailedMessage);
+        server.start();
+        QCOMPARE(database.options(), (std::vector<std::optional<QString>>{kRecord1, "Arial", "10"}));
+    }
+};
+
+QTEST_MAIN(VarnelPgTest)
+#include "varnel_pg_test.moc"
