@@ -77,11 +77,12 @@ void BM_ThreeUpdatesFloor(benchmark::State &state)
 }
 BENCHMARK(BM_ThreeUpdatesFloor);
 
-// A database on the server with record 1 belonging to another program and
-// records 2 to 4, made once for each benchmark (Google Benchmark calls it
-// again for every trial run), or nothing when the server cannot be started.
-PgDatabase *serverStore(std::unique_ptr<PgDatabase> &database, benchmark::State &state)
+// The database on the server that both sides work on, with record 1
+// belonging to another program and records 2 to 4, made on first use; or
+// nothing when the server cannot be started.
+const PgDatabase *serverStore(benchmark::State &state)
 {
+    static std::unique_ptr<PgDatabase> database;
     try {
         if (!database)
             database = std::make_unique<PgDatabase>(
@@ -94,8 +95,7 @@ PgDatabase *serverStore(std::unique_ptr<PgDatabase> &database, benchmark::State 
 
 void BM_RegPrintFontOnServer(benchmark::State &state)
 {
-    static std::unique_ptr<PgDatabase> made;
-    const PgDatabase *database = serverStore(made, state);
+    const PgDatabase *database = serverStore(state);
     if (!database)
         return;
     SettingsStore store(std::make_unique<PgRecordSet>(database->connectionString()));
@@ -111,8 +111,7 @@ BENCHMARK(BM_RegPrintFontOnServer);
 
 void BM_ThreeUpdatesFloorOnServer(benchmark::State &state)
 {
-    static std::unique_ptr<PgDatabase> made;
-    const PgDatabase *database = serverStore(made, state);
+    const PgDatabase *database = serverStore(state);
     if (!database)
         return;
     PGconn *connection = PQconnectdb(database->connectionString().toUtf8().constData());

@@ -8,8 +8,10 @@
 #include <libpq-fe.h>
 
 #include <algorithm>
+#include <charconv>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 
 void PgConnectionCloser::operator()(pg_conn *connection) const
 {
@@ -47,14 +49,25 @@ const Statement kStatements[] = {
      3},
 };
 
+// A key as a parameter's text; a save sends a few each, so without the
+// allocations of a QByteArray.
+class KeyText {
+public:
+    explicit KeyText(qint64 key) { *std::to_chars(m_text, m_text + sizeof m_text - 1, key).ptr = '\0'; }
+    const char *text() const { return m_text; }
+
+private:
+    char m_text[24];
+};
+
 // The keys as an array literal, "{1,2,3}".
-QByteArray keyArray(const std::vector<qint64> &keys)
+std::string keyArray(const std::vector<qint64> &keys)
 {
-    QByteArray text = "{";
+    std::string text = "{";
     for (const qint64 key : keys) {
         if (text.size() > 1)
             text += ',';
-        text += QByteArray::number(key);
+        text += KeyText(key).text();
     }
     return text + '}';
 }
@@ -445,8 +458,8 @@ bool PgRecordSet::change(const char *utf8)
 {
     if (m_keysUnconfirmed)
         return changeConfirmingKeys(utf8);
-    const QByteArray id = QByteArray::number(m_records.currentKey());
-    const char *const values[] = {utf8, id.constData()};
+    const KeyText id(m_records.currentKey());
+    const char *const values[] = {utf8, id.text()};
     PgResult result(PQexecPrepared(m_connection.get(), kUpdate, 2, values, nullptr, nullptr, 0));
     if (PQresultStatus(result.get()) != PGRES_COMMAND_OK)
         return failFromResult(result.get());
@@ -457,9 +470,9 @@ bool PgRecordSet::change(const char *utf8)
 
 bool PgRecordSet::changeConfirmingKeys(const char *utf8)
 {
-    const QByteArray id = QByteArray::number(m_records.currentKey());
-    const QByteArray keys = keyArray(m_records.keys());
-    const char *const values[] = {utf8, id.constData(), keys.constData()};
+    const KeyText id(m_records.currentKey());
+    const std::string keys = keyArray(m_records.keys());
+    const char *const values[] = {utf8, id.text(), keys.c_str()};
     const auto run = [&] {
         return PgResult(PQexecPrepared(m_connection.get(), kUpdateConfirming, 3, values, nullptr,
                                        nullptr, 0));
@@ -552,8 +565,8 @@ bool PgRecordSet::Value(std::optional<QString> &value)
 {
     if (!m_records.hasCurrent())
         return fail(QStringLiteral("there is no current record"));
-    const QByteArray id = QByteArray::number(m_records.currentKey());
-    const char *const values[] = {id.constData()};
+    const KeyText id(m_records.currentKey());
+    const char *const values[] = {id.text()};
     PgResult result(PQexecPrepared(m_connection.get(), kSelectValue, 1, values, nullptr, nullptr, 0));
     if (PQresultStatus(result.get()) != PGRES_TUPLES_OK)
         return failFromResult(result.get());

@@ -475,8 +475,9 @@ TEST_P(StoreTest, ALockedRecordWaitsThenFailsItsStepOnly)
     EXPECT_EQ(test->options(), (Options{kRecord1, "Courier New", "09", kSavedText, kRecord5}));
 }
 
-// The SQLite store gives up on a lock at once when its save's first write
-// meets it, until the store waits there too; then this table takes both.
+// The server's only, for now: an SQLite save whose first write finds another
+// writer gives up at once, since SQLite does not let a transaction that has
+// read wait for a writer.
 class LockWaitTest : public StoreTest {};
 
 TEST_P(LockWaitTest, ALockLetGoWithinTheWaitCostsNothing)
