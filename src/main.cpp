@@ -20,7 +20,8 @@ int main(int argc, char *argv[])
     // The one settings record and the store live as long as the program. The
     // store is cfg.mdb in the working directory, or the server VARNEL_STORE names.
     PrintSettings settings;
-    SettingsStore store(ChooseRecordSet(qEnvironmentVariable("VARNEL_STORE")));
+    SettingsStore store(
+        ChooseRecordSet(qEnvironmentVariable("VARNEL_STORE"), QCoreApplication::applicationDirPath()));
     Varnel window(settings, store,
                   RegionalSettings::fromEnvironment(QProcessEnvironment::systemEnvironment()));
 

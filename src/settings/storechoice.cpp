@@ -3,13 +3,77 @@
 
 #include "storechoice.h"
 
-#include "pgrecordset.h"
 #include "sqliterecordset.h"
 
-std::unique_ptr<RecordSet> ChooseRecordSet(const QString &storeVariable)
+#include <QDir>
+#include <QFileInfo>
+#include <QLibrary>
+#include <QStringList>
+
+namespace {
+
+constexpr char kModuleName[] = "varnel-pgstore.so";
+constexpr char kCreateFunction[] = "VarnelCreatePgRecordSet";
+using CreatePgRecordSet = RecordSet *(*)(const QString &connectionString, int lockTimeoutMs);
+
+// The server's record set when its module is missing or broken: the start-up
+// report and every save say why, as for any store that cannot be used.
+class UnavailableRecordSet final : public RecordSet {
+public:
+    explicit UnavailableRecordSet(QString reason) : m_reason(std::move(reason)) {}
+
+    bool Refresh(Purpose) override { return false; }
+    std::optional<bool> Eof() const override { return std::nullopt; }
+    std::optional<bool> Bof() const override { return std::nullopt; }
+    bool MoveFirst() override { return false; }
+    bool MoveNext() override { return false; }
+    bool AddNew() override { return false; }
+    bool Edit() override { return false; }
+    bool Update() override { return false; }
+    bool Value(std::optional<QString> &) override { return false; }
+    bool SetValue(const QString &) override { return false; }
+    void EndRead() override {}
+    QString lastError() const override { return m_reason; }
+    QString location() const override
+    {
+        return QStringLiteral("the PostgreSQL server that VARNEL_STORE names");
+    }
+
+private:
+    QString m_reason;
+};
+
+QString RunningProgramFolder()
+{
+    return QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath().section(QLatin1Char('/'), 0, -2);
+}
+
+} // namespace
+
+std::unique_ptr<RecordSet> ChooseRecordSet(const QString &storeVariable, const QString &programFolder)
 {
     const QString connectionString = storeVariable.trimmed();
     if (connectionString.isEmpty())
         return std::make_unique<SqliteRecordSet>(QStringLiteral("cfg.mdb"), kLockWaitMs);
-    return std::make_unique<PgRecordSet>(connectionString, kLockWaitMs);
+
+    const QDir folder(programFolder.isEmpty() ? RunningProgramFolder() : programFolder);
+    QStringList problems;
+    for (const QString &path : {folder.filePath(QStringLiteral(VARNEL_MODULE_FOLDER "/") + kModuleName),
+                                folder.filePath(QLatin1String(kModuleName))}) {
+        if (!QFileInfo::exists(path))
+            continue;
+        // The module stays loaded for the life of the program: the record
+        // set's code is in it.
+        QLibrary module(path);
+        const auto create = reinterpret_cast<CreatePgRecordSet>(module.resolve(kCreateFunction));
+        if (create)
+            return std::unique_ptr<RecordSet>(create(connectionString, kLockWaitMs));
+        problems << module.errorString();
+    }
+    if (problems.isEmpty())
+        problems << QStringLiteral("its module %1 is not installed in %2")
+                        .arg(QLatin1String(kModuleName),
+                             QDir::cleanPath(folder.filePath(QStringLiteral(VARNEL_MODULE_FOLDER))));
+    return std::make_unique<UnavailableRecordSet>(
+        QStringLiteral("the PostgreSQL store cannot be used: ") + problems.join(QStringLiteral("; ")));
 }

@@ -18,4 +18,10 @@ inline constexpr int kLockWaitMs = 1000;
 // postgresql://host/installation, or key=value pairs such as service=varnel)
 // naming the PostgreSQL database that holds the table "config". Nothing is
 // opened or reached until the record set's first Refresh.
-std::unique_ptr<RecordSet> ChooseRecordSet(const QString &storeVariable);
+//
+// The server's record set lives in a module, found from the folder of the
+// program (programFolder; empty for the running program's): in the install's
+// library folder, or beside the program in a build. When it cannot be loaded,
+// every operation of the record set fails with the reason.
+std::unique_ptr<RecordSet> ChooseRecordSet(const QString &storeVariable,
+                                           const QString &programFolder = QString());

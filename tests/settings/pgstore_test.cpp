@@ -116,8 +116,8 @@ TEST(ConnectionStringTest, EveryFormReachesTheSameStore)
                                       QStringLiteral("service=varnel"),
                                       QStringLiteral("  service=varnel connect_timeout=10  ")}) {
         SCOPED_TRACE(connection.toStdString());
-        const std::unique_ptr<RecordSet> records = ChooseRecordSet(connection);
-        SettingsStore store(ChooseRecordSet(connection));
+        const std::unique_ptr<RecordSet> records = ChooseRecordSet(connection, QStringLiteral(VARNEL_TEST_MODULE_FOLDER));
+        SettingsStore store(ChooseRecordSet(connection, QStringLiteral(VARNEL_TEST_MODULE_FOLDER)));
         PrintSettings loaded;
         EXPECT_EQ(store.LoadPrintFont(loaded, QLocale::c()), QString());
         EXPECT_EQ(loaded.FontName, "Arial");

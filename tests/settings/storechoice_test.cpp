@@ -3,7 +3,11 @@
 
 #include "settings/storechoice.h"
 
+#include "settings/printsettings.h"
+#include "settings/settingsstore.h"
+
 #include <QDir>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -29,7 +33,7 @@ TEST_P(StoreChoiceTest, NamesTheStoreTheVariableAsksFor)
     const ChoiceCase &c = GetParam();
     const QString expected =
         c.location.isEmpty() ? QDir::current().absoluteFilePath("cfg.mdb") : c.location;
-    EXPECT_EQ(ChooseRecordSet(c.variable)->location(), expected);
+    EXPECT_EQ(ChooseRecordSet(c.variable, QStringLiteral(VARNEL_TEST_MODULE_FOLDER))->location(), expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -51,5 +55,26 @@ INSTANTIATE_TEST_SUITE_P(
         ChoiceCase{"NotAConnectionString", "cfg.mdb",
                    "the server that the connection string names"}),
     [](const auto &info) { return std::string(info.param.name); });
+
+// Without the server's module the program still starts: the report says what
+// is missing, loading leaves the defaults and a save fails with its message.
+TEST(StoreChoiceTest, AMissingServerModuleIsReportedAndSavesFail)
+{
+    QTemporaryDir programFolder;
+    ASSERT_TRUE(programFolder.isValid());
+    SettingsStore store(ChooseRecordSet(QStringLiteral("service=varnel"), programFolder.path()));
+    QStringList messages;
+    store.setMessageSink([&](const QString &message) { messages << message; });
+
+    PrintSettings settings;
+    const QString report = store.LoadPrintFont(settings);
+    EXPECT_TRUE(report.startsWith(QStringLiteral(
+        "the PostgreSQL server that VARNEL_STORE names: the PostgreSQL store cannot be used: "
+        "its module varnel-pgstore.so is not installed in ")))
+        << report.toStdString();
+    EXPECT_EQ(settings, PrintSettings{});
+    EXPECT_FALSE(store.RegPrintFont(settings, false));
+    EXPECT_EQ(messages, QStringList{kSaveFailedMessage});
+}
 
 } // namespace

@@ -56,7 +56,7 @@ private slots:
     {
         PgDatabase database(TestServer(), {kRecord1, "Arial", "10", EncodeOptionsText(storedLayout()) + "tail"});
         PrintSettings settings;
-        SettingsStore store(ChooseRecordSet(database.connectionString()));
+        SettingsStore store(ChooseRecordSet(database.connectionString(), QStringLiteral(VARNEL_TEST_MODULE_FOLDER)));
         MessageBoxes boxes;
         Varnel window(settings, store, RegionalSettings{});
         window.show();
@@ -96,7 +96,7 @@ private slots:
         PgDatabase database(server, {kRecord1, "Arial", "10"});
         server.stop();
         PrintSettings settings;
-        SettingsStore store(ChooseRecordSet(database.connectionString()));
+        SettingsStore store(ChooseRecordSet(database.connectionString(), QStringLiteral(VARNEL_TEST_MODULE_FOLDER)));
         MessageBoxes boxes;
         Varnel window(settings, store, RegionalSettings{});
         window.show();
