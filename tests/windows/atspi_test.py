@@ -204,12 +204,13 @@ def start_utility(work, processes, varnel):
     return processes.start("varnel", [varnel], cwd=store, env=env)
 
 
-def act_as_a_screen_reader(varnel):
+def act_as_a_screen_reader(start_varnel):
     # Imported only now: the bindings find the buses through the environment.
     import pyatspi
     from gi.repository import GLib
 
     heard = []
+    varnel = None
 
     def serve():
         while GLib.MainContext.default().iteration(False):
@@ -238,8 +239,12 @@ def act_as_a_screen_reader(varnel):
         text = box.queryText()
         return text.getText(0, text.characterCount)
 
+    # Listening starts before the utility does: its bridge asks the registry
+    # once, at start, which events anyone listens to, and a listener that
+    # comes later may never hear from it.
     pyatspi.Registry.registerEventListener(heard.append, "object:property-change:accessible-name",
                                            "object:property-change:accessible-value")
+    varnel = start_varnel()
 
     app = wait("the utility on the bus", application)
     window = wait("main window", lambda: find(app, lambda n: n.name == "Events Print Setting"))
@@ -297,7 +302,7 @@ def main():
         status = 1
         try:
             start_desktop(work, processes)
-            act_as_a_screen_reader(start_utility(work, processes, varnel))
+            act_as_a_screen_reader(lambda: start_utility(work, processes, varnel))
             status = 0
         except Failure as failure:
             print("atspi_test: %s" % failure, file=sys.stderr)
