@@ -3,8 +3,9 @@
 
 // The same rules, case by case, for the store on an SQLite file and on a
 // PostgreSQL server: what loading reads, what saving writes by the number of
-// records, what stays untouched, and what another program's lock, refusal or
-// deletion costs a save.
+// records, what stays untouched, what another program's lock, refusal or
+// deletion costs a save, what a save keeps after a load that failed, and two
+// saves at once.
 
 #include "settings/optionstext.h"
 #include "settings/pgrecordset.h"
@@ -18,6 +19,7 @@
 #include "storefixture.h"
 
 #include <QElapsedTimer>
+#include <QFile>
 #include <QFileInfo>
 #include <QThread>
 
@@ -25,7 +27,11 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
+#include <latch>
+#include <stdexcept>
 #include <thread>
+#include <utility>
 
 namespace {
 
@@ -68,16 +74,39 @@ public:
     // being written (on SQLite, the whole file).
     virtual std::unique_ptr<HeldLock> lock(int id) = 0;
     virtual bool lockCoversEveryRecord() const = 0;
+    // Another program keeps every record from being changed or added, but
+    // lets them be read.
+    virtual std::unique_ptr<HeldLock> lockWrites() = 0;
+    // Another program keeps the records from being read at all.
+    virtual std::unique_ptr<HeldLock> lockReads() = 0;
+    // The records are out of reach (the file moved away, the table renamed)
+    // until the object goes.
+    virtual std::unique_ptr<HeldLock> takeAway() = 0;
+    // Another program's trigger refuses every new record holding that text.
+    virtual void refuseAppendsOf(const QString &value) = 0;
+};
+
+// Something undone when the object goes or is released, whichever comes first.
+class Undo : public HeldLock {
+public:
+    explicit Undo(std::function<void()> undo) : m_undo(std::move(undo)) {}
+    ~Undo() override { release(); }
+    void release() override
+    {
+        if (m_undo)
+            std::exchange(m_undo, nullptr)();
+    }
+
+private:
+    std::function<void()> m_undo;
 };
 
 class SqliteLock : public HeldLock {
 public:
-    SqliteLock(const QString &path, int id) : m_other(path)
+    // sql begins the transaction that holds the lock.
+    SqliteLock(const QString &path, const QString &sql) : m_other(path)
     {
-        m_other.exec(QStringLiteral("BEGIN IMMEDIATE; UPDATE config SET Owner = 'busy' WHERE Id = %1")
-                         .arg(id)
-                         .toUtf8()
-                         .constData());
+        m_other.exec(sql.toUtf8().constData());
     }
     ~SqliteLock() override { release(); }
     void release() override
@@ -133,9 +162,37 @@ public:
     }
     std::unique_ptr<HeldLock> lock(int id) override
     {
-        return std::make_unique<SqliteLock>(m_file.path(), id);
+        return std::make_unique<SqliteLock>(
+            m_file.path(),
+            QStringLiteral("BEGIN IMMEDIATE; UPDATE config SET Owner = 'busy' WHERE Id = %1").arg(id));
     }
     bool lockCoversEveryRecord() const override { return true; }
+    std::unique_ptr<HeldLock> lockWrites() override
+    {
+        return std::make_unique<SqliteLock>(m_file.path(), QStringLiteral("BEGIN IMMEDIATE"));
+    }
+    std::unique_ptr<HeldLock> lockReads() override
+    {
+        return std::make_unique<SqliteLock>(m_file.path(), QStringLiteral("BEGIN EXCLUSIVE"));
+    }
+    std::unique_ptr<HeldLock> takeAway() override
+    {
+        const QString path = m_file.path();
+        const QString aside = path + ".aside";
+        if (!QFile::rename(path, aside))
+            throw std::runtime_error("cannot move the test store aside");
+        return std::make_unique<Undo>([path, aside] {
+            if (!QFile::rename(aside, path))
+                ADD_FAILURE() << "cannot move the test store back";
+        });
+    }
+    void refuseAppendsOf(const QString &value) override
+    {
+        m_file.exec(QStringLiteral("CREATE TRIGGER refuse_append BEFORE INSERT ON config "
+                                   "WHEN new.Options = '%1' "
+                                   "BEGIN SELECT RAISE(ABORT, 'refused by another program'); END")
+                        .arg(value));
+    }
 
     StoreFile &file() { return m_file; }
 
@@ -145,9 +202,10 @@ private:
 
 class PgLock : public HeldLock {
 public:
-    PgLock(const QString &connectionString, int id) : m_other(connectionString)
+    // sql takes the lock in the transaction it begins.
+    PgLock(const QString &connectionString, const QString &sql) : m_other(connectionString)
     {
-        m_other.exec(QStringLiteral("BEGIN; SELECT * FROM config WHERE Id = %1 FOR UPDATE").arg(id));
+        m_other.exec(sql);
     }
     ~PgLock() override { release(); }
     void release() override
@@ -209,9 +267,37 @@ public:
     }
     std::unique_ptr<HeldLock> lock(int id) override
     {
-        return std::make_unique<PgLock>(m_database.connectionString(QStringLiteral("postgres")), id);
+        return std::make_unique<PgLock>(
+            m_database.connectionString(QStringLiteral("postgres")),
+            QStringLiteral("BEGIN; SELECT * FROM config WHERE Id = %1 FOR UPDATE").arg(id));
     }
     bool lockCoversEveryRecord() const override { return false; }
+    std::unique_ptr<HeldLock> lockWrites() override
+    {
+        return std::make_unique<PgLock>(m_database.connectionString(QStringLiteral("postgres")),
+                                        QStringLiteral("BEGIN; LOCK TABLE config IN EXCLUSIVE MODE"));
+    }
+    std::unique_ptr<HeldLock> lockReads() override
+    {
+        return std::make_unique<PgLock>(
+            m_database.connectionString(QStringLiteral("postgres")),
+            QStringLiteral("BEGIN; LOCK TABLE config IN ACCESS EXCLUSIVE MODE"));
+    }
+    std::unique_ptr<HeldLock> takeAway() override
+    {
+        m_database.exec(QStringLiteral("ALTER TABLE config RENAME TO config_aside"));
+        return std::make_unique<Undo>(
+            [this] { m_database.exec(QStringLiteral("ALTER TABLE config_aside RENAME TO config")); });
+    }
+    void refuseAppendsOf(const QString &value) override
+    {
+        m_database.exec(QStringLiteral(
+                            "CREATE FUNCTION refuse_append() RETURNS trigger LANGUAGE plpgsql AS "
+                            "$$BEGIN RAISE EXCEPTION 'refused by another program'; END$$;"
+                            "CREATE TRIGGER refuse_append BEFORE INSERT ON config FOR EACH ROW "
+                            "WHEN (NEW.Options = '%1') EXECUTE FUNCTION refuse_append()")
+                            .arg(value));
+    }
 
 private:
     PgDatabase m_database;
@@ -475,29 +561,6 @@ TEST_P(StoreTest, ALockedRecordWaitsThenFailsItsStepOnly)
     EXPECT_EQ(test->options(), (Options{kRecord1, "Courier New", "09", kSavedText, kRecord5}));
 }
 
-// The server's only, for now: an SQLite save whose first write finds another
-// writer gives up at once, since SQLite does not let a transaction that has
-// read wait for a writer.
-class LockWaitTest : public StoreTest {};
-
-TEST_P(LockWaitTest, ALockLetGoWithinTheWaitCostsNothing)
-{
-    const auto test = makeStore(GetParam(), {kRecord1, "Arial", "10", "old"});
-    Store store(*test);
-    PrintSettings loaded;
-    store.store.LoadPrintFont(loaded, QLocale::c());
-    const auto held = test->lock(2);
-    std::thread otherProgram([&] {
-        QThread::msleep(300);
-        held->release();
-    });
-    const bool saved = store.store.RegPrintFont(toSave(), false);
-    otherProgram.join();
-    EXPECT_TRUE(saved);
-    EXPECT_TRUE(store.messages.empty());
-    EXPECT_EQ(test->options(), (Options{kRecord1, "Courier New", "09", kSavedText}));
-}
-
 TEST_P(StoreTest, AStoreWithoutTheTableIsReportedAndSavesNothing)
 {
     std::unique_ptr<TestStore> test;
@@ -518,9 +581,199 @@ TEST_P(StoreTest, AStoreWithoutTheTableIsReportedAndSavesNothing)
     EXPECT_EQ(store.messages, std::vector<QString>{kSaveFailedMessage});
 }
 
+
+TEST_P(StoreTest, AFailedAppendStopsTheAppendsAfterIt)
+{
+    const auto test = makeStore(GetParam(), {kRecord1, "Arial"});
+    test->refuseAppendsOf(toSave().FontSize);
+    Store store(*test);
+    PrintSettings loaded;
+    EXPECT_EQ(store.store.LoadPrintFont(loaded, QLocale::c()), QString());
+    EXPECT_FALSE(store.store.RegPrintFont(toSave(), false));
+    EXPECT_EQ(store.messages, std::vector<QString>{kSaveFailedMessage});
+    // The options text must not take the font size's place.
+    EXPECT_EQ(test->options(), (Options{kRecord1, "Courier New"}));
+}
+
 INSTANTIATE_TEST_SUITE_P(Engines, StoreTest, testing::Values(Engine::Sqlite, Engine::Postgres),
                          [](const auto &info) { return engineName(info.param); });
-INSTANTIATE_TEST_SUITE_P(Engines, LockWaitTest, testing::Values(Engine::Postgres),
-                         [](const auto &info) { return engineName(info.param); });
+
+// ---- another program's lock let go within the wait --------------------------------
+
+struct LockWaitCase {
+    const char *name;
+    Options before;
+    int lockedRecord; // 0: another program keeps every record from being written
+};
+
+class LockWaitTest : public testing::TestWithParam<std::tuple<Engine, LockWaitCase>> {};
+
+TEST_P(LockWaitTest, ALockLetGoWithinTheWaitCostsNothing)
+{
+    const auto &[engine, c] = GetParam();
+    const auto test = makeStore(engine, c.before);
+    const std::vector<OtherColumns> before = test->otherColumns();
+    Store store(*test);
+    PrintSettings loaded;
+    EXPECT_EQ(store.store.LoadPrintFont(loaded, QLocale::c()), QString());
+    const auto held = c.lockedRecord == 0 ? test->lockWrites() : test->lock(c.lockedRecord);
+    std::thread otherProgram([&] {
+        QThread::msleep(300);
+        held->release();
+    });
+    const bool saved = store.store.RegPrintFont(toSave(), false);
+    otherProgram.join();
+    EXPECT_TRUE(saved);
+    EXPECT_TRUE(store.messages.empty());
+    Options expected = {kRecord1, "Courier New", "09", kSavedText};
+    expected.insert(expected.end(), c.before.begin() + std::min<std::size_t>(4, c.before.size()),
+                    c.before.end());
+    EXPECT_EQ(test->options(), expected);
+    // Every record keeps its other fields.
+    const std::vector<OtherColumns> after = test->otherColumns();
+    ASSERT_GE(after.size(), before.size());
+    for (std::size_t i = 0; i < before.size(); ++i)
+        EXPECT_EQ(after[i], before[i]) << "record " << i + 1;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Locks, LockWaitTest,
+    testing::Combine(
+        testing::Values(Engine::Sqlite, Engine::Postgres),
+        testing::Values(LockWaitCase{"Record2", {kRecord1, "Arial", "10", "old"}, 2},
+                        LockWaitCase{"EveryRecordOfFive", {kRecord1, "Arial", "10", "old", kRecord5}, 0},
+                        // Appends wait as well.
+                        LockWaitCase{"EveryRecordOfOnlyRecord1", {kRecord1}, 0})),
+    caseName<LockWaitCase>);
+
+// ---- what a failed load could not read ----------------------------------------------
+
+enum class LoadFault { Locked, Missing, None };
+
+struct TailCase {
+    const char *name;
+    Options before;
+    LoadFault fault;
+    QString savedText;
+};
+
+class TailTest : public testing::TestWithParam<std::tuple<Engine, TailCase>> {};
+
+TEST_P(TailTest, SavesAfterAFailedLoadKeepTheTailTheStoreHolds)
+{
+    const auto &[engine, c] = GetParam();
+    const auto test = makeStore(engine, c.before);
+    Store store(*test);
+    PrintSettings loaded;
+    {
+        std::unique_ptr<HeldLock> fault;
+        if (c.fault == LoadFault::Locked)
+            fault = test->lockReads();
+        else if (c.fault == LoadFault::Missing)
+            fault = test->takeAway();
+        const QString problem = store.store.LoadPrintFont(loaded, QLocale::c());
+        EXPECT_EQ(problem.isEmpty(), c.fault == LoadFault::None) << problem.toStdString();
+    }
+
+    PrintSettings s = toSave();
+    s.OptionsTail = loaded.OptionsTail;
+    for (int save = 1; save <= 2; ++save) {
+        EXPECT_TRUE(store.store.RegPrintFont(s, false)) << "save " << save;
+        EXPECT_EQ(test->options().at(3), c.savedText) << "save " << save;
+    }
+    EXPECT_TRUE(store.messages.empty());
+}
+
+const QString kStoredText = EncodeOptionsText(PrintSettings{}) + "xyz";
+
+INSTANTIATE_TEST_SUITE_P(
+    Loads, TailTest,
+    testing::Combine(
+        testing::Values(Engine::Sqlite, Engine::Postgres),
+        testing::Values(
+            TailCase{"LockedAtStart", {kRecord1, "Arial", "10", kStoredText}, LoadFault::Locked,
+                     kSavedText + "xyz"},
+            TailCase{"MissingAtStart", {kRecord1, "Arial", "10", kStoredText, kRecord5},
+                     LoadFault::Missing, kSavedText + "xyz"},
+            TailCase{"LockedAtStartNullRecord4", {kRecord1, "Arial", "10", std::nullopt},
+                     LoadFault::Locked, kSavedText},
+            // A load that ends early by the rules did not fail: what it read is
+            // what is saved, as for any other store.
+            TailCase{"NullRecord3EndsTheLoad", {kRecord1, "Arial", std::nullopt, kStoredText},
+                     LoadFault::None, kSavedText})),
+    caseName<TailCase>);
+
+// ---- two utilities saving at once ------------------------------------------------------
+
+// What each of two utilities saves: different values in every record.
+PrintSettings saverSettings(int saver)
+{
+    PrintSettings s = CustomLayout();
+    s.FontName = QStringLiteral("Saver %1").arg(saver);
+    s.FontSize = QString::number(10 + saver);
+    s.TimeChoice = qint16(saver);
+    return s;
+}
+
+struct TwoSaversCase {
+    const char *name;
+    Options before;
+};
+
+class TwoSaversTest : public testing::TestWithParam<std::tuple<Engine, TwoSaversCase>> {};
+
+TEST_P(TwoSaversTest, NeverMoreThanFourRecordsAndEachHoldsOneSavesValue)
+{
+    const auto &[engine, c] = GetParam();
+    const PrintSettings settings[2] = {saverSettings(1), saverSettings(2)};
+    const auto eitherSaver = [&](int record, const std::optional<QString> &value) {
+        const auto text = [&](const PrintSettings &s) {
+            return record == 1 ? s.FontName : record == 2 ? s.FontSize : EncodeOptionsText(s);
+        };
+        return value == text(settings[0]) || value == text(settings[1]);
+    };
+
+    for (int round = 0; round < 25 && !HasFailure(); ++round) {
+        SCOPED_TRACE(testing::Message() << "round " << round);
+        const auto test = makeStore(engine, c.before);
+        const std::vector<OtherColumns> before = test->otherColumns();
+        Store savers[2] = {Store(*test), Store(*test)};
+        PrintSettings loaded;
+        EXPECT_EQ(savers[0].store.LoadPrintFont(loaded, QLocale::c()), QString());
+        EXPECT_EQ(savers[1].store.LoadPrintFont(loaded, QLocale::c()), QString());
+
+        std::latch ready(2);
+        bool saved[2] = {};
+        std::thread other([&] {
+            ready.arrive_and_wait();
+            saved[1] = savers[1].store.RegPrintFont(settings[1], false);
+        });
+        ready.arrive_and_wait();
+        saved[0] = savers[0].store.RegPrintFont(settings[0], false);
+        other.join();
+
+        EXPECT_TRUE(saved[0] || saved[1]) << "at most one of them fails";
+        for (int saver = 0; saver < 2; ++saver) {
+            EXPECT_EQ(savers[saver].messages,
+                      saved[saver] ? std::vector<QString>{} : std::vector<QString>{kSaveFailedMessage})
+                << "saver " << saver + 1;
+        }
+        const Options after = test->options();
+        ASSERT_EQ(after.size(), 4u) << testing::PrintToString(after);
+        EXPECT_EQ(after[0], kRecord1);
+        EXPECT_EQ(test->otherColumns().at(0), before.at(0));
+        for (int record = 1; record < 4; ++record) {
+            EXPECT_TRUE(eitherSaver(record, after[record]))
+                << "record " << record + 1 << " holds " << testing::PrintToString(after[record]);
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Stores, TwoSaversTest,
+    testing::Combine(testing::Values(Engine::Sqlite, Engine::Postgres),
+                     testing::Values(TwoSaversCase{"OnlyRecord1", {kRecord1}},
+                                     TwoSaversCase{"FourRecords", {kRecord1, "Arial", "10", "old"}})),
+    caseName<TwoSaversCase>);
 
 } // namespace
