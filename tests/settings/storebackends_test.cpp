@@ -84,6 +84,9 @@ public:
     virtual std::unique_ptr<HeldLock> takeAway() = 0;
     // Another program's trigger refuses every new record holding that text.
     virtual void refuseAppendsOf(const QString &value) = 0;
+    // Another program changes the record with that Id unless a lock keeps it
+    // from doing so at once; returns whether it did.
+    virtual bool tryToChange(int id, const QString &value) = 0;
 };
 
 // Something undone when the object goes or is released, whichever comes first.
@@ -193,6 +196,20 @@ public:
                                    "BEGIN SELECT RAISE(ABORT, 'refused by another program'); END")
                         .arg(value));
     }
+    bool tryToChange(int id, const QString &value) override
+    {
+        OtherProgram other(m_file.path()); // gives up at once on a lock
+        try {
+            other.exec(QStringLiteral("UPDATE config SET Options = '%1' WHERE Id = %2")
+                           .arg(value)
+                           .arg(id)
+                           .toUtf8()
+                           .constData());
+        } catch (const std::runtime_error &) {
+            return false;
+        }
+        return true;
+    }
 
     StoreFile &file() { return m_file; }
 
@@ -298,6 +315,17 @@ public:
                             "WHEN (NEW.Options = '%1') EXECUTE FUNCTION refuse_append()")
                             .arg(value));
     }
+    bool tryToChange(int id, const QString &value) override
+    {
+        PgSession other(m_database.connectionString(QStringLiteral("postgres")));
+        other.exec(QStringLiteral("SET lock_timeout = 100"));
+        try {
+            other.exec(QStringLiteral("UPDATE config SET Options = $1 WHERE Id = %1").arg(id), {value});
+        } catch (const std::runtime_error &) {
+            return false;
+        }
+        return true;
+    }
 
 private:
     PgDatabase m_database;
@@ -337,6 +365,8 @@ PrintSettings toSave()
 
 const QString kCustomText = EncodeOptionsText(CustomLayout());
 const QString kSavedText = EncodeOptionsText(toSave());
+// An options text with a tail that only the store holds.
+const QString kStoredText = EncodeOptionsText(PrintSettings{}) + "xyz";
 
 template <typename Case>
 std::string caseName(const testing::TestParamInfo<std::tuple<Engine, Case>> &info)
@@ -582,6 +612,35 @@ TEST_P(StoreTest, AStoreWithoutTheTableIsReportedAndSavesNothing)
 }
 
 
+TEST_P(StoreTest, AValueReadForAnEditHoldsTheRecordUntilTheUpdateOrEndRead)
+{
+    for (const bool update : {true, false}) {
+        SCOPED_TRACE(update ? "ended by Update" : "ended by EndRead");
+        const auto test = makeStore(GetParam(), {kRecord1, "Arial", "10", kStoredText});
+        const std::unique_ptr<RecordSet> records = test->recordSet();
+        ASSERT_TRUE(records->Refresh(RecordSet::Purpose::Writing));
+        ASSERT_TRUE(records->MoveFirst());
+        for (int record = 2; record <= 4; ++record)
+            ASSERT_TRUE(records->MoveNext());
+        ASSERT_TRUE(records->Edit());
+        std::optional<QString> value;
+        ASSERT_TRUE(records->Value(value)) << records->lastError().toStdString();
+        EXPECT_EQ(value, kStoredText);
+        // What is written next replaces exactly what was read.
+        EXPECT_FALSE(test->tryToChange(4, "changed by another program"));
+        if (update) {
+            ASSERT_TRUE(records->SetValue("saved"));
+            EXPECT_TRUE(records->Update()) << records->lastError().toStdString();
+        } else {
+            records->EndRead();
+        }
+        EXPECT_EQ(test->options().at(3), update ? QString("saved") : kStoredText);
+        // Committed or rolled back, the record is free for the others.
+        EXPECT_TRUE(test->tryToChange(4, "changed by another program"));
+        EXPECT_EQ(test->options().at(3), "changed by another program");
+    }
+}
+
 TEST_P(StoreTest, AFailedAppendStopsTheAppendsAfterIt)
 {
     const auto test = makeStore(GetParam(), {kRecord1, "Arial"});
@@ -655,6 +714,8 @@ struct TailCase {
     Options before;
     LoadFault fault;
     QString savedText;
+    // Another program writes record 4 between the load and the save.
+    QString changedAfterLoad = {};
 };
 
 class TailTest : public testing::TestWithParam<std::tuple<Engine, TailCase>> {};
@@ -674,6 +735,9 @@ TEST_P(TailTest, SavesAfterAFailedLoadKeepTheTailTheStoreHolds)
         const QString problem = store.store.LoadPrintFont(loaded, QLocale::c());
         EXPECT_EQ(problem.isEmpty(), c.fault == LoadFault::None) << problem.toStdString();
     }
+    if (!c.changedAfterLoad.isEmpty()) {
+        ASSERT_TRUE(test->tryToChange(4, c.changedAfterLoad));
+    }
 
     PrintSettings s = toSave();
     s.OptionsTail = loaded.OptionsTail;
@@ -684,8 +748,6 @@ TEST_P(TailTest, SavesAfterAFailedLoadKeepTheTailTheStoreHolds)
     EXPECT_TRUE(store.messages.empty());
 }
 
-const QString kStoredText = EncodeOptionsText(PrintSettings{}) + "xyz";
-
 INSTANTIATE_TEST_SUITE_P(
     Loads, TailTest,
     testing::Combine(
@@ -695,6 +757,10 @@ INSTANTIATE_TEST_SUITE_P(
                      kSavedText + "xyz"},
             TailCase{"MissingAtStart", {kRecord1, "Arial", "10", kStoredText, kRecord5},
                      LoadFault::Missing, kSavedText + "xyz"},
+            // The tail is read at the save, not before.
+            TailCase{"LockedAtStartChangedBeforeTheSave", {kRecord1, "Arial", "10", kStoredText},
+                     LoadFault::Locked, kSavedText + "uvw",
+                     EncodeOptionsText(PrintSettings{}) + "uvw"},
             TailCase{"LockedAtStartNullRecord4", {kRecord1, "Arial", "10", std::nullopt},
                      LoadFault::Locked, kSavedText},
             // A load that ends early by the rules did not fail: what it read is
