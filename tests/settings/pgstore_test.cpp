@@ -405,31 +405,6 @@ TEST(OtherProgramTest, RecordsAddedBetweenLoadAndSaveAreChangedInsteadOfAppended
     EXPECT_EQ(database.options(), kFourRecordsSaved);
 }
 
-TEST(OtherProgramTest, ARecordDeletedAfterTheRecordSetWasBuiltFailsItsUpdate)
-{
-    PgDatabase database(TestServer(), {kRecord1, "Arial", "10"});
-    PgRecordSet records(database.connectionString(), kLockWaitMs);
-    ASSERT_TRUE(records.Refresh(RecordSet::Purpose::Writing));
-    ASSERT_TRUE(records.MoveFirst());
-    ASSERT_TRUE(records.MoveNext());
-    ASSERT_TRUE(records.Edit());
-    ASSERT_TRUE(records.SetValue("Courier"));
-    ASSERT_TRUE(records.Update());
-
-    database.exec("DELETE FROM config WHERE Id = 3");
-    ASSERT_TRUE(records.MoveNext());
-    ASSERT_TRUE(records.Edit());
-    ASSERT_TRUE(records.SetValue("9"));
-    EXPECT_FALSE(records.Update());
-    EXPECT_EQ(records.lastError(), "the record was deleted by another program");
-    // The end moved: appending now would put the next record in the wrong place.
-    ASSERT_TRUE(records.MoveNext());
-    ASSERT_TRUE(records.AddNew());
-    ASSERT_TRUE(records.SetValue("options"));
-    EXPECT_FALSE(records.Update());
-    EXPECT_EQ(database.options(), (Options{kRecord1, "Courier"}));
-}
-
 TEST(OtherProgramTest, AnAppendWhoseKeyWouldNotComeLastIsUndone)
 {
     // Another program put record 2 at a key the sequence has not reached.

@@ -68,6 +68,8 @@ public:
     virtual QString noTableReason() const = 0;
     // Another program's trigger refuses to change the record with that Id.
     virtual void refuseChangesTo(int id) = 0;
+    // Another program deletes the record with that Id.
+    virtual void deleteRecord(int id) = 0;
     // Another program's trigger deletes one record as soon as another is written.
     virtual void deleteWhenWritten(int deleted, int written) = 0;
     // Another program holds a lock that keeps the record with that Id from
@@ -150,6 +152,7 @@ public:
         return rows;
     }
     QString noTableReason() const override { return QStringLiteral("the file has no table \"config\""); }
+    void deleteRecord(int id) override { m_file.exec(QStringLiteral("DELETE FROM config WHERE Id = %1").arg(id)); }
     void refuseChangesTo(int id) override
     {
         m_file.exec(QStringLiteral("CREATE TRIGGER refuse BEFORE UPDATE ON config WHEN old.Id = %1 "
@@ -261,6 +264,10 @@ public:
     QString noTableReason() const override
     {
         return QStringLiteral("the database has no table \"config\"");
+    }
+    void deleteRecord(int id) override
+    {
+        m_database.exec(QStringLiteral("DELETE FROM config WHERE Id = %1").arg(id));
     }
     void refuseChangesTo(int id) override
     {
@@ -405,6 +412,7 @@ INSTANTIATE_TEST_SUITE_P(
             LoadCase{"OnlyRecord1", {kRecord1}, PrintSettings{}},
             LoadCase{"FontNameOnly", {kRecord1, "Arial"},
                      with([](PrintSettings &s) { s.FontName = "Arial"; })},
+            LoadCase{"NullFontName", {kRecord1, std::nullopt, "9", kCustomText}, PrintSettings{}},
             LoadCase{"NullSizeStopsBeforeAValidLayout",
                      {kRecord1, "Arial", std::nullopt, kCustomText},
                      with([](PrintSettings &s) { s.FontName = "Arial"; })},
@@ -416,6 +424,18 @@ INSTANTIATE_TEST_SUITE_P(
                      })},
             LoadCase{"SizeNormalisedAndEmptyName", {kRecord1, "", "012pt"},
                      with([](PrintSettings &s) { s.FontName = ""; })},
+            LoadCase{"SizeWithALeadingZero", {kRecord1, "", "012"},
+                     with([](PrintSettings &s) { s.FontName = ""; })},
+            LoadCase{"EmptySizeIsZero", {kRecord1, "Arial", ""},
+                     with([](PrintSettings &s) {
+                         s.FontName = "Arial";
+                         s.FontSize = "0";
+                     })},
+            LoadCase{"SizeWithAUnit", {kRecord1, "Lucida", "9.5pt"},
+                     with([](PrintSettings &s) {
+                         s.FontName = "Lucida";
+                         s.FontSize = "9.5";
+                     })},
             LoadCase{"EverythingWithMoreRecords",
                      {kRecord1, "Lucida", "9.5", kCustomText + "xyz", kRecord5},
                      with([](PrintSettings &s) {
@@ -441,16 +461,31 @@ struct SaveCase {
     Options after;
 };
 
-class SaveTest : public testing::TestWithParam<std::tuple<Engine, SaveCase>> {};
+class SaveTest : public testing::TestWithParam<std::tuple<Engine, SaveCase>> {
+protected:
+    void saveTwice(bool loadFirst);
+};
 
 TEST_P(SaveTest, ChangesOrAppendsRecords2To4AndNothingElse)
+{
+    saveTwice(true);
+}
+
+TEST_P(SaveTest, DoesTheSameWithoutALoadFirst)
+{
+    saveTwice(false);
+}
+
+void SaveTest::saveTwice(bool loadFirst)
 {
     const auto &[engine, c] = GetParam();
     const auto test = makeStore(engine, c.before);
     const std::vector<OtherColumns> columnsBefore = test->otherColumns();
     Store store(*test);
-    PrintSettings loaded;
-    store.store.LoadPrintFont(loaded, QLocale::c());
+    if (loadFirst) {
+        PrintSettings loaded;
+        EXPECT_EQ(store.store.LoadPrintFont(loaded, QLocale::c()), QString());
+    }
 
     EXPECT_TRUE(store.store.RegPrintFont(toSave(), false));
     EXPECT_TRUE(store.messages.empty());
@@ -500,6 +535,7 @@ TEST_P(StoreTest, LoadSaveCyclesChangeInPlaceAndCarryTheTail)
         s.TimeChoice = qint16(round);
         s.FontSize = " 9";
         EXPECT_TRUE(store.store.RegPrintFont(s, false));
+        EXPECT_TRUE(store.store.RegPrintFont(s, false)) << "a second save in a row";
     }
     PrintSettings expected;
     expected.TimeChoice = 2;
@@ -540,26 +576,56 @@ TEST_P(StoreTest, ARefusedChangeLeavesTheOtherRecordsWrittenAndCommitted)
 
 TEST_P(StoreTest, ARecordDeletedWhileTheSaveRunsFailsItsStep)
 {
-    const auto test = makeStore(GetParam(), {kRecord1, "Arial", "10", "old", kRecord5});
-    const std::vector<OtherColumns> before = test->otherColumns();
-    test->deleteWhenWritten(3, 2);
-    Store store(*test);
-    PrintSettings loaded;
-    store.store.LoadPrintFont(loaded, QLocale::c());
+    for (const bool loadFirst : {true, false}) {
+        SCOPED_TRACE(loadFirst ? "after a load" : "without a load");
+        const auto test = makeStore(GetParam(), {kRecord1, "Arial", "10", "old", kRecord5});
+        const std::vector<OtherColumns> before = test->otherColumns();
+        test->deleteWhenWritten(3, 2);
+        Store store(*test);
+        if (loadFirst) {
+            PrintSettings loaded;
+            EXPECT_EQ(store.store.LoadPrintFont(loaded, QLocale::c()), QString());
+        }
 
-    EXPECT_FALSE(store.store.RegPrintFont(toSave(), false));
-    EXPECT_EQ(store.messages, std::vector<QString>{kSaveFailedMessage});
-    // Whether the record that followed the deleted one is still written is the
-    // store's rule; either way nothing is added and no record of another
-    // program's is touched.
-    const Options after = test->options();
-    EXPECT_TRUE(after == (Options{kRecord1, "Courier New", "old", kRecord5})
-                || after == (Options{kRecord1, "Courier New", kSavedText, kRecord5}))
-        << testing::PrintToString(after);
-    const std::vector<OtherColumns> columns = test->otherColumns();
-    ASSERT_EQ(columns.size(), 4u);
-    EXPECT_EQ(columns[0], before[0]);
-    EXPECT_EQ(columns[3], before[4]);
+        EXPECT_FALSE(store.store.RegPrintFont(toSave(), false));
+        EXPECT_EQ(store.messages, std::vector<QString>{kSaveFailedMessage});
+        // The steps after the failure still ran: the record that followed the
+        // deleted one holds the options text. Nothing is added and no record
+        // of another program's is touched.
+        EXPECT_EQ(test->options(), (Options{kRecord1, "Courier New", kSavedText, kRecord5}));
+        const std::vector<OtherColumns> columns = test->otherColumns();
+        ASSERT_EQ(columns.size(), 4u);
+        EXPECT_EQ(columns[0], before[0]);
+        EXPECT_EQ(columns[3], before[4]);
+    }
+}
+
+TEST_P(StoreTest, ARecordDeletedAfterTheRecordSetWasBuiltFailsItsUpdate)
+{
+    for (const auto purpose : {RecordSet::Purpose::Reading, RecordSet::Purpose::Writing}) {
+        SCOPED_TRACE(purpose == RecordSet::Purpose::Reading ? "built for reading" : "built for writing");
+        const auto test = makeStore(GetParam(), {kRecord1, "Arial", "10"});
+        const std::unique_ptr<RecordSet> records = test->recordSet();
+        ASSERT_TRUE(records->Refresh(purpose));
+        ASSERT_TRUE(records->MoveFirst());
+        ASSERT_TRUE(records->MoveNext());
+        ASSERT_TRUE(records->Edit());
+        ASSERT_TRUE(records->SetValue("Courier"));
+        ASSERT_TRUE(records->Update()); // commits, and lets go of the store
+
+        test->deleteRecord(3);
+        ASSERT_TRUE(records->MoveNext());
+        ASSERT_TRUE(records->Edit());
+        ASSERT_TRUE(records->SetValue("9"));
+        EXPECT_FALSE(records->Update());
+        EXPECT_EQ(records->lastError(), "the record was deleted by another program");
+        // The end moved: appending now would put the next record in the wrong place.
+        ASSERT_TRUE(records->MoveNext());
+        ASSERT_TRUE(records->AddNew());
+        ASSERT_TRUE(records->SetValue("options"));
+        EXPECT_FALSE(records->Update());
+        EXPECT_EQ(test->options(), (Options{kRecord1, "Courier"}));
+    }
 }
 
 TEST_P(StoreTest, ALockedRecordWaitsThenFailsItsStepOnly)
