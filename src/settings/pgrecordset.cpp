@@ -517,15 +517,27 @@ bool PgRecordSet::changeConfirmingKeys(const char *utf8)
     // Another program added or deleted records since this record set last
     // read them: it becomes what a fresh read gives, and the value goes
     // where that read would have put it.
+    if (!confirmKeys())
+        return false;
+    if (m_records.hasCurrent())
+        return change(utf8);
+    if (m_records.position() == m_records.keys().size())
+        return append(utf8);
+    return positionLost();
+}
+
+bool PgRecordSet::confirmKeys()
+{
     std::vector<qint64> actual;
     if (!readKeys(actual))
         return false;
     m_keysUnconfirmed = false;
     m_records.build(std::move(actual), m_records.position());
-    if (m_records.hasCurrent())
-        return change(utf8);
-    if (m_records.position() == m_records.keys().size())
-        return append(utf8);
+    return true;
+}
+
+bool PgRecordSet::positionLost()
+{
     m_appendsStopped = true;
     return fail(QStringLiteral("another program deleted records since the save began"));
 }
@@ -583,16 +595,9 @@ bool PgRecordSet::beginEdit()
         return true;
     // The record set is the one this object knew last: the record read must
     // be the one at the position a fresh read gives.
-    std::vector<qint64> actual;
-    if (!readKeys(actual))
+    if (!confirmKeys())
         return false;
-    m_keysUnconfirmed = false;
-    m_records.build(std::move(actual), m_records.position());
-    if (!m_records.hasCurrent()) {
-        m_appendsStopped = true;
-        return fail(QStringLiteral("another program deleted records since the save began"));
-    }
-    return true;
+    return m_records.hasCurrent() || positionLost();
 }
 
 bool PgRecordSet::Value(std::optional<QString> &value)

@@ -76,6 +76,10 @@ private:
     bool readRecordSet(Purpose purpose);
     bool change(const char *utf8);
     bool changeConfirmingKeys(const char *utf8);
+    // The keys read afresh, the position kept.
+    bool confirmKeys();
+    // Records vanished from under the position of this save.
+    bool positionLost();
     bool append(const char *utf8);
     bool beginEdit();
     bool command(const char *sql);

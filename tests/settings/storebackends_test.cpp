@@ -707,6 +707,26 @@ TEST_P(StoreTest, AValueReadForAnEditHoldsTheRecordUntilTheUpdateOrEndRead)
     }
 }
 
+TEST_P(StoreTest, AValueReadForAnEditIsTheRecordAtItsPositionNow)
+{
+    const auto test = makeStore(GetParam(), {kRecord1, "Arial", "10", kStoredText});
+    const std::unique_ptr<RecordSet> records = test->recordSet();
+    ASSERT_TRUE(records->Refresh(RecordSet::Purpose::Reading));
+    records->EndRead();
+    test->deleteRecord(2); // since the records were last read
+    ASSERT_TRUE(records->Refresh(RecordSet::Purpose::Writing));
+    ASSERT_TRUE(records->MoveFirst());
+    ASSERT_TRUE(records->MoveNext());
+    ASSERT_TRUE(records->MoveNext());
+    ASSERT_TRUE(records->Edit());
+    std::optional<QString> value;
+    ASSERT_TRUE(records->Value(value)) << records->lastError().toStdString();
+    EXPECT_EQ(value, kStoredText) << "the third record now";
+    ASSERT_TRUE(records->SetValue("saved"));
+    EXPECT_TRUE(records->Update()) << records->lastError().toStdString();
+    EXPECT_EQ(test->options(), (Options{kRecord1, "10", "saved"}));
+}
+
 TEST_P(StoreTest, AFailedAppendStopsTheAppendsAfterIt)
 {
     const auto test = makeStore(GetParam(), {kRecord1, "Arial"});
