@@ -28,6 +28,7 @@ using PgResult = std::unique_ptr<PGresult, ResultClearer>;
 // Prepared once per connection; every value travels as a bound parameter.
 constexpr const char *kSelectIds = "varnel_select_ids";
 constexpr const char *kSelectValue = "varnel_select_value";
+constexpr const char *kSelectValueLocking = "varnel_select_value_locking";
 constexpr const char *kUpdate = "varnel_update";
 constexpr const char *kInsert = "varnel_insert";
 constexpr const char *kUpdateConfirming = "varnel_update_confirming";
@@ -40,6 +41,7 @@ struct Statement {
 const Statement kStatements[] = {
     {kSelectIds, "SELECT Id FROM config ORDER BY Id", 0},
     {kSelectValue, "SELECT Options FROM config WHERE Id = $1", 1},
+    {kSelectValueLocking, "SELECT Options FROM config WHERE Id = $1 FOR UPDATE", 1},
     {kUpdate, "UPDATE config SET Options = $1 WHERE Id = $2", 2},
     {kInsert, "INSERT INTO config (Options) VALUES ($1) RETURNING Id", 1},
     // Changes the record only while the table holds exactly the records $3.
@@ -242,7 +244,7 @@ bool PgRecordSet::connect()
         return true;
 
     m_prepared = false;
-    m_reading = false;
+    m_transaction = Transaction::None;
     if (m_connection) {
         PQreset(m_connection.get());
     } else {
@@ -318,7 +320,7 @@ bool PgRecordSet::readRecordSet(Purpose purpose)
     if (purpose == Purpose::Reading) {
         if (!command("BEGIN ISOLATION LEVEL REPEATABLE READ, READ ONLY"))
             return false;
-        m_reading = true;
+        m_transaction = Transaction::Reading;
     }
     std::vector<qint64> keys;
     if (!readKeys(keys)) {
@@ -368,10 +370,11 @@ bool PgRecordSet::Refresh(Purpose purpose)
 
 void PgRecordSet::EndRead()
 {
-    if (!m_reading)
+    if (m_transaction == Transaction::None)
         return;
-    m_reading = false;
-    // The transaction only read: ending it either way loses nothing.
+    m_transaction = Transaction::None;
+    // No Update ended the transaction, so it wrote nothing: rolling it back
+    // loses nothing and lets go of the record an edit locked.
     if (!connectionLost())
         PQclear(PQexec(m_connection.get(), "ROLLBACK"));
 }
@@ -436,22 +439,40 @@ bool PgRecordSet::Update()
     m_pending = Pending::None;
     if (pending == Pending::None)
         return fail(QStringLiteral("no record is being added or changed"));
+    // An edit whose record was read holds its lock: the change commits in
+    // that transaction. Anything else writes outside the reading snapshot,
+    // committing on its own.
+    const bool locked = pending == Pending::Editing && m_transaction == Transaction::Editing;
+    if (!locked)
+        EndRead();
     // An untouched field stays as it is on an edit and is null on a new record.
-    if (pending == Pending::Editing && !m_pendingValue)
+    if (pending == Pending::Editing && !m_pendingValue) {
+        EndRead();
         return true;
+    }
 
     if (m_pendingValue && m_pendingValue->contains(QChar(0))) {
-        // A missing record would put every later one out of its place.
-        if (pending == Pending::Adding)
-            m_appendsStopped = true;
+        EndRead();
         // A server's text cannot hold it, and cutting the text short there
         // would store something else than what was saved.
         return fail(QStringLiteral("the text holds a character of code 0, which the server cannot store"));
     }
-    EndRead(); // writing goes on outside the reading snapshot, committing on its own
     const QByteArray utf8 = m_pendingValue ? m_pendingValue->toUtf8() : QByteArray();
     const char *value = m_pendingValue ? utf8.constData() : nullptr;
-    return pending == Pending::Adding ? append(value) : change(value);
+    if (pending == Pending::Adding)
+        return append(value);
+    if (!locked)
+        return change(value);
+    if (!change(value)) {
+        EndRead();
+        return false;
+    }
+    m_transaction = Transaction::None;
+    if (!command("COMMIT")) {
+        PQclear(PQexec(m_connection.get(), "ROLLBACK"));
+        return false;
+    }
+    return true;
 }
 
 bool PgRecordSet::change(const char *utf8)
@@ -496,33 +517,36 @@ bool PgRecordSet::changeConfirmingKeys(const char *utf8)
     // Another program added or deleted records since this record set last
     // read them: it becomes what a fresh read gives, and the value goes
     // where that read would have put it.
+    if (!confirmKeys())
+        return false;
+    if (m_records.hasCurrent())
+        return change(utf8);
+    if (m_records.position() == m_records.keys().size())
+        return append(utf8);
+    return positionLost();
+}
+
+bool PgRecordSet::confirmKeys()
+{
     std::vector<qint64> actual;
     if (!readKeys(actual))
         return false;
     m_keysUnconfirmed = false;
     m_records.build(std::move(actual), m_records.position());
-    if (m_records.hasCurrent())
-        return change(utf8);
-    if (m_records.position() == m_records.keys().size())
-        return append(utf8);
+    return true;
+}
+
+bool PgRecordSet::positionLost()
+{
     m_appendsStopped = true;
     return fail(QStringLiteral("another program deleted records since the save began"));
 }
 
 bool PgRecordSet::append(const char *utf8)
 {
-    // A missing record would put every later one out of its place.
-    const bool appended = appendAfterTheLast(utf8);
-    if (!appended)
-        m_appendsStopped = true;
-    return appended;
-}
-
-bool PgRecordSet::appendAfterTheLast(const char *utf8)
-{
     if (m_appendsStopped)
-        return fail(QStringLiteral("an earlier record could not be appended, so this one would "
-                                   "not come in its place"));
+        return fail(QStringLiteral("another program deleted records since the save began, so a "
+                                   "new record would not come in its place"));
     if (!command("BEGIN"))
         return false;
     struct RollBackUnlessCommitted {
@@ -561,17 +585,49 @@ bool PgRecordSet::appendAfterTheLast(const char *utf8)
     return true;
 }
 
+bool PgRecordSet::beginEdit()
+{
+    EndRead();
+    if (!command("BEGIN"))
+        return false;
+    m_transaction = Transaction::Editing;
+    if (!m_keysUnconfirmed)
+        return true;
+    // The record set is the one this object knew last: the record read must
+    // be the one at the position a fresh read gives.
+    if (!confirmKeys())
+        return false;
+    return m_records.hasCurrent() || positionLost();
+}
+
 bool PgRecordSet::Value(std::optional<QString> &value)
 {
     if (!m_records.hasCurrent())
         return fail(QStringLiteral("there is no current record"));
+    // Read for an edit, the record is locked until the Update commits the
+    // change in the same transaction, so what is written replaces exactly
+    // what was read. A record locked by another program waits at most the
+    // lock timeout.
+    const bool forEdit = m_pending == Pending::Editing;
+    if (forEdit && m_transaction != Transaction::Editing && !beginEdit()) {
+        EndRead();
+        return false;
+    }
     const KeyText id(m_records.currentKey());
     const char *const values[] = {id.text()};
-    PgResult result(PQexecPrepared(m_connection.get(), kSelectValue, 1, values, nullptr, nullptr, 0));
-    if (PQresultStatus(result.get()) != PGRES_TUPLES_OK)
-        return failFromResult(result.get());
-    if (PQntuples(result.get()) == 0)
+    PgResult result(PQexecPrepared(m_connection.get(), forEdit ? kSelectValueLocking : kSelectValue,
+                                   1, values, nullptr, nullptr, 0));
+    if (PQresultStatus(result.get()) != PGRES_TUPLES_OK) {
+        failFromResult(result.get());
+        if (forEdit)
+            EndRead();
+        return false;
+    }
+    if (PQntuples(result.get()) == 0) {
+        if (forEdit)
+            EndRead();
         return fail(QStringLiteral("the record was deleted by another program"));
+    }
     if (PQgetisnull(result.get(), 0, 0))
         value.reset();
     else

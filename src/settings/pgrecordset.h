@@ -30,10 +30,12 @@ using PgConnection = std::unique_ptr<pg_conn, PgConnectionCloser>;
 //
 // Each written record commits on its own. A locked record makes a step wait
 // at most lockTimeoutMs and then fail. An append serialises with every other
-// writer of the table and fails, and stops the appends of this record set
-// until its next Refresh, unless the table still ends where the record set
-// says, so two savers never put a record in the wrong place. A text holding
-// a character of code 0, which a server's text cannot, fails its Update.
+// writer of the table and fails unless the table still ends where the record
+// set says, so two savers never put a record in the wrong place. A text
+// holding a character of code 0, which a server's text cannot, fails its
+// Update. A Value read between Edit and Update reads the record with
+// SELECT ... FOR UPDATE in a transaction that the Update commits and EndRead
+// rolls back.
 //
 // A Refresh for writing takes the records this object knew last when there
 // were two or more, and the first write confirms them in its own statement;
@@ -63,6 +65,10 @@ public:
 
 private:
     enum class Pending { None, Adding, Editing };
+    // What this record set began and has not ended: the read-only snapshot
+    // of a Refresh for reading, or the transaction of an edit whose record
+    // was read and locked.
+    enum class Transaction { None, Reading, Editing };
 
     bool connect();
     bool prepareSession();
@@ -70,8 +76,12 @@ private:
     bool readRecordSet(Purpose purpose);
     bool change(const char *utf8);
     bool changeConfirmingKeys(const char *utf8);
+    // The keys read afresh, the position kept.
+    bool confirmKeys();
+    // Records vanished from under the position of this save.
+    bool positionLost();
     bool append(const char *utf8);
-    bool appendAfterTheLast(const char *utf8);
+    bool beginEdit();
     bool command(const char *sql);
     bool fail(const QString &reason);
     bool failFromResult(const pg_result *result);
@@ -86,13 +96,15 @@ private:
     std::vector<QByteArray> m_secrets; // what must never show in a message
     PgConnection m_connection;
     bool m_prepared = false; // the session is set up and the statements prepared
-    bool m_reading = false; // inside the read-only transaction of a Refresh for reading
+    Transaction m_transaction = Transaction::None;
 
     RecordPositions m_records;
     // The record set is the one this object knew last; the first write
     // checks it against the table's.
     bool m_keysUnconfirmed = false;
     bool m_reconnected = false; // the one reconnection of this Refresh is spent
+    // Records vanished from under the position of this save: no append can
+    // take the place the save means for it until the next Refresh.
     bool m_appendsStopped = false;
     Pending m_pending = Pending::None;
     std::optional<QString> m_pendingValue;

@@ -225,9 +225,7 @@ bool SqliteRecordSet::prepareStatements()
 bool SqliteRecordSet::Refresh(Purpose purpose)
 {
     EndRead();
-    m_valid = false;
-    m_rowids.clear();
-    m_position = 0;
+    m_records.clear();
     m_pending = Pending::None;
     m_pendingValue.reset();
 
@@ -256,15 +254,15 @@ bool SqliteRecordSet::Refresh(Purpose purpose)
     m_transaction = writing ? Transaction::Writing : Transaction::Reading;
 
     StatementUse use(m_selectRowids.get());
+    std::vector<qint64> rowids;
     while ((code = sqlite3_step(m_selectRowids.get())) == SQLITE_ROW)
-        m_rowids.push_back(sqlite3_column_int64(m_selectRowids.get(), 0));
+        rowids.push_back(sqlite3_column_int64(m_selectRowids.get(), 0));
     if (code != SQLITE_DONE) {
-        m_rowids.clear();
         failFromDatabase(code);
         EndRead();
         return false;
     }
-    m_valid = true;
+    m_records.build(std::move(rowids));
     return true;
 }
 
@@ -308,48 +306,35 @@ void SqliteRecordSet::EndRead()
 
 std::optional<bool> SqliteRecordSet::Eof() const
 {
-    if (!m_valid)
-        return std::nullopt;
-    return m_position >= m_rowids.size();
+    return m_records.atEnd();
 }
 
 std::optional<bool> SqliteRecordSet::Bof() const
 {
-    if (!m_valid)
-        return std::nullopt;
-    // The position never moves before the first record; only an empty record
-    // set is at its beginning and its end at once.
-    return m_rowids.empty();
-}
-
-bool SqliteRecordSet::hasCurrentRecord() const
-{
-    return m_valid && m_position < m_rowids.size();
+    return m_records.atBeginning();
 }
 
 bool SqliteRecordSet::MoveFirst()
 {
-    if (!m_valid)
+    if (!m_records.built())
         return fail(QStringLiteral("the record set is not available"));
-    if (m_rowids.empty())
+    if (!m_records.moveFirst())
         return fail(QStringLiteral("the table is empty"));
     m_pending = Pending::None;
-    m_position = 0;
     return true;
 }
 
 bool SqliteRecordSet::MoveNext()
 {
-    if (!hasCurrentRecord())
+    if (!m_records.moveNext())
         return fail(QStringLiteral("there is no current record"));
     m_pending = Pending::None;
-    ++m_position;
     return true;
 }
 
 bool SqliteRecordSet::AddNew()
 {
-    if (!m_valid)
+    if (!m_records.built())
         return fail(QStringLiteral("the record set is not available"));
     m_pending = Pending::Adding;
     m_pendingValue.reset();
@@ -358,7 +343,7 @@ bool SqliteRecordSet::AddNew()
 
 bool SqliteRecordSet::Edit()
 {
-    if (!hasCurrentRecord())
+    if (!m_records.hasCurrent())
         return fail(QStringLiteral("there is no current record"));
     m_pending = Pending::Editing;
     m_pendingValue.reset();
@@ -397,7 +382,7 @@ bool SqliteRecordSet::change()
         StatementUse use(m_update.get());
         code = bindText(m_update.get(), 1, utf8);
         if (code == SQLITE_OK)
-            code = sqlite3_bind_int64(m_update.get(), 2, m_rowids[m_position]);
+            code = sqlite3_bind_int64(m_update.get(), 2, m_records.currentKey());
         if (code == SQLITE_OK)
             code = sqlite3_step(m_update.get());
     }
@@ -445,8 +430,9 @@ bool SqliteRecordSet::append()
         rollBack();
         return false;
     }
+    const std::vector<qint64> &rowids = m_records.keys();
     const std::optional<qint64> known =
-        m_rowids.empty() ? std::nullopt : std::optional<qint64>(m_rowids.back());
+        rowids.empty() ? std::nullopt : std::optional<qint64>(rowids.back());
     if (last != known) {
         rollBack();
         return fail(QStringLiteral("another program added or removed records since they were read"));
@@ -479,19 +465,13 @@ bool SqliteRecordSet::append()
         rollBack();
         return false;
     }
-
-    // The position stays where it was, so after an append at the end the
-    // record set is still at its end.
-    const bool atEnd = m_position >= m_rowids.size();
-    m_rowids.push_back(rowid);
-    if (atEnd)
-        m_position = m_rowids.size();
+    m_records.appended(rowid);
     return true;
 }
 
 bool SqliteRecordSet::Value(std::optional<QString> &value)
 {
-    if (!hasCurrentRecord())
+    if (!m_records.hasCurrent())
         return fail(QStringLiteral("there is no current record"));
     // Read for an edit, the record is read under the write lock that the
     // Update commits in, so what is written replaces exactly what was read.
@@ -499,7 +479,7 @@ bool SqliteRecordSet::Value(std::optional<QString> &value)
         return false;
     sqlite3_stmt *statement = m_selectValue.get();
     StatementUse use(statement);
-    int code = sqlite3_bind_int64(statement, 1, m_rowids[m_position]);
+    int code = sqlite3_bind_int64(statement, 1, m_records.currentKey());
     if (code != SQLITE_OK)
         return failFromDatabase(code);
     code = sqlite3_step(statement);

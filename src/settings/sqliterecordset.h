@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include "recordpositions.h"
 #include "recordset.h"
 
 #include <memory>
@@ -58,7 +59,6 @@ private:
     bool prepare(SqliteStatement &statement, const QByteArray &sql);
     bool fail(const QString &reason);
     bool failFromDatabase(int code);
-    bool hasCurrentRecord() const;
     int runOnce(sqlite3_stmt *statement);
     bool beginWriting();
     void rollBack();
@@ -82,9 +82,7 @@ private:
     SqliteStatement m_rollback;
     Transaction m_transaction = Transaction::None; // what this record set began and has not ended
 
-    bool m_valid = false; // the last Refresh built the record set
-    std::vector<qint64> m_rowids;
-    std::size_t m_position = 0; // m_rowids.size() or more is past the end
+    RecordPositions m_records; // by rowid; built by the last Refresh that succeeded
     Pending m_pending = Pending::None;
     std::optional<QString> m_pendingValue;
     QString m_lastError;

@@ -3,7 +3,7 @@
 
 // What a store on a PostgreSQL server meets that a file does not: a server
 // that is down or restarts, missing databases, tables and rights, passwords,
-// texts the server cannot hold, and two workstations saving at once.
+// and texts the server cannot hold.
 
 #include "settings/optionstext.h"
 #include "settings/pgrecordset.h"
@@ -22,7 +22,6 @@
 
 #include <gtest/gtest.h>
 
-#include <latch>
 #include <thread>
 
 #include <netinet/in.h>
@@ -406,46 +405,6 @@ TEST(OtherProgramTest, RecordsAddedBetweenLoadAndSaveAreChangedInsteadOfAppended
     EXPECT_EQ(database.options(), kFourRecordsSaved);
 }
 
-TEST(OtherProgramTest, ARecordDeletedAfterTheRecordSetWasBuiltFailsItsUpdate)
-{
-    PgDatabase database(TestServer(), {kRecord1, "Arial", "10"});
-    PgRecordSet records(database.connectionString(), kLockWaitMs);
-    ASSERT_TRUE(records.Refresh(RecordSet::Purpose::Writing));
-    ASSERT_TRUE(records.MoveFirst());
-    ASSERT_TRUE(records.MoveNext());
-    ASSERT_TRUE(records.Edit());
-    ASSERT_TRUE(records.SetValue("Courier"));
-    ASSERT_TRUE(records.Update());
-
-    database.exec("DELETE FROM config WHERE Id = 3");
-    ASSERT_TRUE(records.MoveNext());
-    ASSERT_TRUE(records.Edit());
-    ASSERT_TRUE(records.SetValue("9"));
-    EXPECT_FALSE(records.Update());
-    EXPECT_EQ(records.lastError(), "the record was deleted by another program");
-    // The end moved: appending now would put the next record in the wrong place.
-    ASSERT_TRUE(records.MoveNext());
-    ASSERT_TRUE(records.AddNew());
-    ASSERT_TRUE(records.SetValue("options"));
-    EXPECT_FALSE(records.Update());
-    EXPECT_EQ(database.options(), (Options{kRecord1, "Courier"}));
-}
-
-TEST(OtherProgramTest, ARefusedAppendStopsTheAppendsAfterIt)
-{
-    PgDatabase database(TestServer(), {kRecord1, "Arial"});
-    database.exec("CREATE FUNCTION refuse() RETURNS trigger LANGUAGE plpgsql AS "
-                  "$$BEGIN RAISE EXCEPTION 'refused by another program'; END$$;"
-                  "CREATE TRIGGER refuse BEFORE INSERT ON config FOR EACH ROW "
-                  "WHEN (NEW.Options = '9') EXECUTE FUNCTION refuse()");
-    Store store(database.connectionString());
-    EXPECT_EQ(store.load(), QString());
-    EXPECT_FALSE(store.store.RegPrintFont(toSave(), false));
-    EXPECT_EQ(store.messages, std::vector<QString>{kSaveFailedMessage});
-    // The options text must not take the font size's place.
-    EXPECT_EQ(database.options(), (Options{kRecord1, "Courier New"}));
-}
-
 TEST(OtherProgramTest, AnAppendWhoseKeyWouldNotComeLastIsUndone)
 {
     // Another program put record 2 at a key the sequence has not reached.
@@ -490,57 +449,6 @@ TEST(TextTest, ARecordThatCannotBeAppendedStopsTheAppends)
     EXPECT_FALSE(store.store.RegPrintFont(s, false));
     EXPECT_EQ(store.messages, std::vector<QString>{kSaveFailedMessage});
     EXPECT_EQ(database.options(), (Options{kRecord1}));
-}
-
-// ---- two workstations -------------------------------------------------------------
-
-TEST(TwoSaversTest, NeverMoreThanFourRecordsNorOneOutOfPlace)
-{
-    PgDatabase database(TestServer(), {});
-    PrintSettings first = toSave();
-    first.FontName = "Font of the first";
-    first.FontSize = "11";
-    PrintSettings second = CustomLayout();
-    second.TimeChoice = 3;
-    second.FontName = "Font of the second";
-    second.FontSize = "13";
-    const QString texts[2][3] = {{first.FontName, first.FontSize, EncodeOptionsText(first)},
-                                 {second.FontName, second.FontSize, EncodeOptionsText(second)}};
-
-    for (const Options &records : {Options{kRecord1}, kFourRecords}) {
-        for (int round = 0; round < 25; ++round) {
-            SCOPED_TRACE(testing::Message() << records.size() << " records, round " << round);
-            PgSession owner(database.connectionString(QStringLiteral("postgres")));
-            owner.exec("TRUNCATE config");
-            for (const auto &value : records)
-                owner.exec("INSERT INTO config (Options) VALUES ($1)", {value});
-
-            Store one(database.connectionString());
-            Store two(database.connectionString());
-            one.load();
-            two.load();
-            std::latch ready(2);
-            bool saved[2] = {};
-            std::thread other([&] {
-                ready.arrive_and_wait();
-                saved[1] = two.store.RegPrintFont(second, false);
-            });
-            ready.arrive_and_wait();
-            saved[0] = one.store.RegPrintFont(first, false);
-            other.join();
-
-            EXPECT_TRUE(saved[0] || saved[1]) << "at most one of them fails";
-            EXPECT_EQ(one.messages.size(), saved[0] ? 0u : 1u);
-            EXPECT_EQ(two.messages.size(), saved[1] ? 0u : 1u);
-            const Options after = database.options();
-            ASSERT_EQ(after.size(), 4u);
-            EXPECT_EQ(after[0], kRecord1);
-            for (int record = 1; record < 4; ++record) {
-                EXPECT_TRUE(after[record] == texts[0][record - 1] || after[record] == texts[1][record - 1])
-                    << "record " << record + 1 << " holds " << testing::PrintToString(after[record]);
-            }
-        }
-    }
 }
 
 } // namespace

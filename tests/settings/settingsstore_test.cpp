@@ -3,7 +3,6 @@
 
 #include "settings/optionstext.h"
 #include "settings/printsettings.h"
-#include "settings/sqliterecordset.h"
 #include "settings/settingsstore.h"
 #include "storefixture.h"
 #include "printers.h"
@@ -34,76 +33,12 @@ struct Store {
     std::vector<QString> messages;
 };
 
+// What loading and saving do on every engine is in the store's table of cases
+// for both; here is what only an SQLite file holds or meets.
 
-// ---- loading ----------------------------------------------------------------
-
-struct LoadCase {
-    const char *name;
-    Options records;
-    PrintSettings expected;
-};
-
-PrintSettings with(const std::function<void(PrintSettings &)> &change)
-{
-    PrintSettings s;
-    change(s);
-    return s;
-}
-
-void PrintTo(const LoadCase &c, std::ostream *os)
-{
-    *os << c.name;
-}
-
-class LoadTest : public testing::TestWithParam<LoadCase> {};
-
-TEST_P(LoadTest, ReadsWhatTheRecordsHoldAndKeepsDefaultsForTheRest)
-{
-    StoreFile file(GetParam().records);
-    Store store(file.path());
-    PrintSettings loaded;
-    loaded.FontName = "stale";
-    EXPECT_EQ(store.store.LoadPrintFont(loaded, QLocale::c()), QString());
-    EXPECT_EQ(loaded, GetParam().expected);
-    EXPECT_TRUE(store.messages.empty());
-}
+// ---- texts ------------------------------------------------------------------
 
 const QString kCustomText = EncodeOptionsText(CustomLayout());
-
-INSTANTIATE_TEST_SUITE_P(
-    Records, LoadTest,
-    testing::Values(
-        LoadCase{"EmptyTable", {}, PrintSettings{}},
-        LoadCase{"OnlyRecord1", {kRecord1}, PrintSettings{}},
-        LoadCase{"FontNameOnly", {kRecord1, "Arial"},
-                 with([](PrintSettings &s) { s.FontName = "Arial"; })},
-        LoadCase{"NullFontName", {kRecord1, std::nullopt, "9", kCustomText}, PrintSettings{}},
-        LoadCase{"NullSizeStopsBeforeAValidLayout", {kRecord1, "Arial", std::nullopt, kCustomText},
-                 with([](PrintSettings &s) { s.FontName = "Arial"; })},
-        LoadCase{"ShortOptionsText", {kRecord1, "Arial", "10", kCustomText.left(12)},
-                 with([](PrintSettings &s) {
-                     s.FontName = "Arial";
-                     s.FontSize = "10";
-                     s.OptionsTail = kCustomText.left(12);
-                 })},
-        LoadCase{"SizeNormalised", {kRecord1, "", "012"},
-                 with([](PrintSettings &s) { s.FontName = ""; })},
-        LoadCase{"EmptySizeIsZero", {kRecord1, "Arial", ""},
-                 with([](PrintSettings &s) {
-                     s.FontName = "Arial";
-                     s.FontSize = "0";
-                 })},
-        LoadCase{"EverythingWithMoreRecords",
-                 {kRecord1, "Lucida", "9.5pt", kCustomText + "xyz", kRecord5},
-                 with([](PrintSettings &s) {
-                     s = CustomLayout();
-                     s.FontName = "Lucida";
-                     s.FontSize = "9.5";
-                     s.OptionsTail = kCustomText + "xyz";
-                 })}),
-    [](const auto &info) { return std::string(info.param.name); });
-
-// ---- saving -----------------------------------------------------------------
 
 PrintSettings toSave()
 {
@@ -113,80 +48,7 @@ PrintSettings toSave()
     return s;
 }
 
-struct SaveCase {
-    const char *name;
-    Options before;
-    Options after;
-};
-
-void PrintTo(const SaveCase &c, std::ostream *os)
-{
-    *os << c.name;
-}
-
-class SaveTest : public testing::TestWithParam<SaveCase> {};
-
-TEST_P(SaveTest, ChangesOrAppendsRecords2To4AndNothingElse)
-{
-    StoreFile file(GetParam().before);
-    const std::vector<StoredRow> rowsBefore = file.rows();
-    Store store(file.path());
-    EXPECT_TRUE(store.store.RegPrintFont(toSave(), false));
-    EXPECT_TRUE(store.messages.empty());
-    EXPECT_EQ(file.options(), GetParam().after);
-
-    // Record 1 and the records after the fourth keep every column byte for byte.
-    const std::vector<StoredRow> rowsAfter = file.rows();
-    for (std::size_t i = 0; i < rowsBefore.size(); ++i) {
-        if (i == 0 || i >= 4)
-            EXPECT_EQ(rowsAfter.at(i), rowsBefore[i]) << "record " << i + 1;
-        else // a changed record keeps its other columns
-            EXPECT_EQ(StoredRow(rowsAfter.at(i).begin() + 3, rowsAfter.at(i).end()),
-                      StoredRow(rowsBefore[i].begin() + 3, rowsBefore[i].end()));
-    }
-}
-
 const QString kSavedText = EncodeOptionsText(toSave());
-
-INSTANTIATE_TEST_SUITE_P(
-    RecordCounts, SaveTest,
-    testing::Values(
-        SaveCase{"None", {}, {}},
-        SaveCase{"One", {kRecord1}, {kRecord1, "Courier New", "9", kSavedText}},
-        SaveCase{"Two", {kRecord1, "Arial"}, {kRecord1, "Courier New", "9", kSavedText}},
-        SaveCase{"Three", {kRecord1, "Arial", "10"}, {kRecord1, "Courier New", "9", kSavedText}},
-        SaveCase{"NullsAreChanged", {kRecord1, std::nullopt, std::nullopt, std::nullopt},
-                 {kRecord1, "Courier New", "9", kSavedText}},
-        SaveCase{"Six", {kRecord1, "Arial", "10", "old", kRecord5, std::nullopt},
-                 {kRecord1, "Courier New", "9", kSavedText, kRecord5, std::nullopt}}),
-    [](const auto &info) { return std::string(info.param.name); });
-
-TEST(SaveRoundTripTest, LoadSaveCyclesChangeInPlaceAndCarryTheTail)
-{
-    const QString stored = EncodeOptionsText(PrintSettings{}) + "abc"; // 16 characters
-    StoreFile file({kRecord1, "Arial", "10", stored, kRecord5, "record 6"});
-    const std::vector<StoredRow> before = file.rows();
-
-    for (int round = 0; round < 3; ++round) {
-        Store store(file.path());
-        PrintSettings s;
-        store.store.LoadPrintFont(s, QLocale::c());
-        EXPECT_EQ(s.OptionsTail.mid(13), "abc");
-        s.TimeChoice = 1;
-        EXPECT_TRUE(store.store.RegPrintFont(s, false));
-        EXPECT_TRUE(store.store.RegPrintFont(s, false)) << "a second save in a row";
-    }
-
-    PrintSettings expected;
-    expected.TimeChoice = 1;
-    const Options options = file.options();
-    ASSERT_EQ(options.size(), 6u) << "nothing appended";
-    EXPECT_EQ(*options[3], EncodeOptionsText(expected) + "abc");
-    const std::vector<StoredRow> after = file.rows();
-    EXPECT_EQ(after[0], before[0]);
-    EXPECT_EQ(after[4], before[4]);
-    EXPECT_EQ(after[5], before[5]);
-}
 
 TEST(SaveRoundTripTest, TextsKeepCharactersOfCodeZero)
 {
@@ -204,19 +66,6 @@ TEST(SaveRoundTripTest, TextsKeepCharactersOfCodeZero)
     Store(file.path()).store.LoadPrintFont(again, QLocale::c());
     s.OptionsTail = EncodeOptionsText(s);
     EXPECT_EQ(again, s);
-}
-
-TEST(SaveRoundTripTest, AFailedGatheringStillWritesAndShowsTheMessageOnce)
-{
-    StoreFile file({kRecord1});
-    Store store(file.path());
-    EXPECT_FALSE(store.store.RegPrintFont(toSave(), true));
-    EXPECT_EQ(store.messages, std::vector<QString>{kSaveFailedMessage});
-    EXPECT_EQ(file.options(), (Options{kRecord1, "Courier New", "9", kSavedText}));
-
-    store.messages.clear();
-    EXPECT_TRUE(store.store.RegPrintFont(toSave(), false)) << "nothing carries over";
-    EXPECT_TRUE(store.messages.empty());
 }
 
 // ---- faults -----------------------------------------------------------------
@@ -330,39 +179,6 @@ TEST(StoreFaultTest, AReadOnlyFileLoadsButDoesNotSave)
     chmod(QFile::encodeName(file.directory()).constData(), 0700);
     EXPECT_EQ(outcome, 0);
     EXPECT_EQ(file.rows(), before);
-}
-
-TEST(StoreFaultTest, ARecordDeletedAfterRefreshFailsItsUpdate)
-{
-    // Another program deletes record 3 while the save is under way: the
-    // trigger fires when record 2 is written, after the record set was built.
-    StoreFile file({kRecord1, "Arial", "10", "old", kRecord5});
-    file.exec("CREATE TRIGGER other_program AFTER UPDATE ON config WHEN new.Id = 2 "
-              "BEGIN DELETE FROM config WHERE Id = 3; END");
-    Store store(file.path());
-    EXPECT_FALSE(store.store.RegPrintFont(toSave(), false));
-    EXPECT_EQ(store.messages, std::vector<QString>{kSaveFailedMessage});
-    EXPECT_EQ(file.options(), (Options{kRecord1, "Courier New", kSavedText, kRecord5}))
-        << "the steps after the failure still ran; record 5 was not touched";
-}
-
-TEST(StoreFaultTest, ARecordSetUpdateThatChangesNoRowFails)
-{
-    StoreFile file({kRecord1, "Arial", "10"});
-    SqliteRecordSet records(file.path(), 100);
-    ASSERT_TRUE(records.Refresh());
-    ASSERT_TRUE(records.MoveNext());
-    ASSERT_TRUE(records.Edit());
-    ASSERT_TRUE(records.SetValue("Courier"));
-    ASSERT_TRUE(records.Update()); // commits, and lets go of the file
-
-    file.exec("DELETE FROM config WHERE Id = 3"); // another program
-    ASSERT_TRUE(records.MoveNext());
-    ASSERT_TRUE(records.Edit());
-    ASSERT_TRUE(records.SetValue("9"));
-    EXPECT_FALSE(records.Update());
-    EXPECT_EQ(records.lastError(), "the record was deleted by another program");
-    EXPECT_EQ(file.options(), (Options{kRecord1, "Courier"}));
 }
 
 TEST(StoreFaultTest, AnotherProgramsWriteLockFailsTheSave)

@@ -3,8 +3,9 @@
 
 // The same rules, case by case, for the store on an SQLite file and on a
 // PostgreSQL server: what loading reads, what saving writes by the number of
-// records, what stays untouched, and what another program's lock, refusal or
-// deletion costs a save.
+// records, what stays untouched, what another program's lock, refusal or
+// deletion costs a save, what a save keeps after a load that failed, and two
+// saves at once.
 
 #include "settings/optionstext.h"
 #include "settings/pgrecordset.h"
@@ -18,6 +19,7 @@
 #include "storefixture.h"
 
 #include <QElapsedTimer>
+#include <QFile>
 #include <QFileInfo>
 #include <QThread>
 
@@ -25,7 +27,11 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
+#include <latch>
+#include <stdexcept>
 #include <thread>
+#include <utility>
 
 namespace {
 
@@ -62,22 +68,50 @@ public:
     virtual QString noTableReason() const = 0;
     // Another program's trigger refuses to change the record with that Id.
     virtual void refuseChangesTo(int id) = 0;
+    // Another program deletes the record with that Id.
+    virtual void deleteRecord(int id) = 0;
     // Another program's trigger deletes one record as soon as another is written.
     virtual void deleteWhenWritten(int deleted, int written) = 0;
     // Another program holds a lock that keeps the record with that Id from
     // being written (on SQLite, the whole file).
     virtual std::unique_ptr<HeldLock> lock(int id) = 0;
     virtual bool lockCoversEveryRecord() const = 0;
+    // Another program keeps every record from being changed or added, but
+    // lets them be read.
+    virtual std::unique_ptr<HeldLock> lockWrites() = 0;
+    // Another program keeps the records from being read at all.
+    virtual std::unique_ptr<HeldLock> lockReads() = 0;
+    // The records are out of reach (the file moved away, the table renamed)
+    // until the object goes.
+    virtual std::unique_ptr<HeldLock> takeAway() = 0;
+    // Another program's trigger refuses every new record holding that text.
+    virtual void refuseAppendsOf(const QString &value) = 0;
+    // Another program changes the record with that Id unless a lock keeps it
+    // from doing so at once; returns whether it did.
+    virtual bool tryToChange(int id, const QString &value) = 0;
+};
+
+// Something undone when the object goes or is released, whichever comes first.
+class Undo : public HeldLock {
+public:
+    explicit Undo(std::function<void()> undo) : m_undo(std::move(undo)) {}
+    ~Undo() override { release(); }
+    void release() override
+    {
+        if (m_undo)
+            std::exchange(m_undo, nullptr)();
+    }
+
+private:
+    std::function<void()> m_undo;
 };
 
 class SqliteLock : public HeldLock {
 public:
-    SqliteLock(const QString &path, int id) : m_other(path)
+    // sql begins the transaction that holds the lock.
+    SqliteLock(const QString &path, const QString &sql) : m_other(path)
     {
-        m_other.exec(QStringLiteral("BEGIN IMMEDIATE; UPDATE config SET Owner = 'busy' WHERE Id = %1")
-                         .arg(id)
-                         .toUtf8()
-                         .constData());
+        m_other.exec(sql.toUtf8().constData());
     }
     ~SqliteLock() override { release(); }
     void release() override
@@ -118,6 +152,7 @@ public:
         return rows;
     }
     QString noTableReason() const override { return QStringLiteral("the file has no table \"config\""); }
+    void deleteRecord(int id) override { m_file.exec(QStringLiteral("DELETE FROM config WHERE Id = %1").arg(id)); }
     void refuseChangesTo(int id) override
     {
         m_file.exec(QStringLiteral("CREATE TRIGGER refuse BEFORE UPDATE ON config WHEN old.Id = %1 "
@@ -133,9 +168,51 @@ public:
     }
     std::unique_ptr<HeldLock> lock(int id) override
     {
-        return std::make_unique<SqliteLock>(m_file.path(), id);
+        return std::make_unique<SqliteLock>(
+            m_file.path(),
+            QStringLiteral("BEGIN IMMEDIATE; UPDATE config SET Owner = 'busy' WHERE Id = %1").arg(id));
     }
     bool lockCoversEveryRecord() const override { return true; }
+    std::unique_ptr<HeldLock> lockWrites() override
+    {
+        return std::make_unique<SqliteLock>(m_file.path(), QStringLiteral("BEGIN IMMEDIATE"));
+    }
+    std::unique_ptr<HeldLock> lockReads() override
+    {
+        return std::make_unique<SqliteLock>(m_file.path(), QStringLiteral("BEGIN EXCLUSIVE"));
+    }
+    std::unique_ptr<HeldLock> takeAway() override
+    {
+        const QString path = m_file.path();
+        const QString aside = path + ".aside";
+        if (!QFile::rename(path, aside))
+            throw std::runtime_error("cannot move the test store aside");
+        return std::make_unique<Undo>([path, aside] {
+            if (!QFile::rename(aside, path))
+                ADD_FAILURE() << "cannot move the test store back";
+        });
+    }
+    void refuseAppendsOf(const QString &value) override
+    {
+        m_file.exec(QStringLiteral("CREATE TRIGGER refuse_append BEFORE INSERT ON config "
+                                   "WHEN new.Options = '%1' "
+                                   "BEGIN SELECT RAISE(ABORT, 'refused by another program'); END")
+                        .arg(value));
+    }
+    bool tryToChange(int id, const QString &value) override
+    {
+        OtherProgram other(m_file.path()); // gives up at once on a lock
+        try {
+            other.exec(QStringLiteral("UPDATE config SET Options = '%1' WHERE Id = %2")
+                           .arg(value)
+                           .arg(id)
+                           .toUtf8()
+                           .constData());
+        } catch (const std::runtime_error &) {
+            return false;
+        }
+        return true;
+    }
 
     StoreFile &file() { return m_file; }
 
@@ -145,9 +222,10 @@ private:
 
 class PgLock : public HeldLock {
 public:
-    PgLock(const QString &connectionString, int id) : m_other(connectionString)
+    // sql takes the lock in the transaction it begins.
+    PgLock(const QString &connectionString, const QString &sql) : m_other(connectionString)
     {
-        m_other.exec(QStringLiteral("BEGIN; SELECT * FROM config WHERE Id = %1 FOR UPDATE").arg(id));
+        m_other.exec(sql);
     }
     ~PgLock() override { release(); }
     void release() override
@@ -187,6 +265,10 @@ public:
     {
         return QStringLiteral("the database has no table \"config\"");
     }
+    void deleteRecord(int id) override
+    {
+        m_database.exec(QStringLiteral("DELETE FROM config WHERE Id = %1").arg(id));
+    }
     void refuseChangesTo(int id) override
     {
         m_database.exec(QStringLiteral(
@@ -209,9 +291,48 @@ public:
     }
     std::unique_ptr<HeldLock> lock(int id) override
     {
-        return std::make_unique<PgLock>(m_database.connectionString(QStringLiteral("postgres")), id);
+        return std::make_unique<PgLock>(
+            m_database.connectionString(QStringLiteral("postgres")),
+            QStringLiteral("BEGIN; SELECT * FROM config WHERE Id = %1 FOR UPDATE").arg(id));
     }
     bool lockCoversEveryRecord() const override { return false; }
+    std::unique_ptr<HeldLock> lockWrites() override
+    {
+        return std::make_unique<PgLock>(m_database.connectionString(QStringLiteral("postgres")),
+                                        QStringLiteral("BEGIN; LOCK TABLE config IN EXCLUSIVE MODE"));
+    }
+    std::unique_ptr<HeldLock> lockReads() override
+    {
+        return std::make_unique<PgLock>(
+            m_database.connectionString(QStringLiteral("postgres")),
+            QStringLiteral("BEGIN; LOCK TABLE config IN ACCESS EXCLUSIVE MODE"));
+    }
+    std::unique_ptr<HeldLock> takeAway() override
+    {
+        m_database.exec(QStringLiteral("ALTER TABLE config RENAME TO config_aside"));
+        return std::make_unique<Undo>(
+            [this] { m_database.exec(QStringLiteral("ALTER TABLE config_aside RENAME TO config")); });
+    }
+    void refuseAppendsOf(const QString &value) override
+    {
+        m_database.exec(QStringLiteral(
+                            "CREATE FUNCTION refuse_append() RETURNS trigger LANGUAGE plpgsql AS "
+                            "$$BEGIN RAISE EXCEPTION 'refused by another program'; END$$;"
+                            "CREATE TRIGGER refuse_append BEFORE INSERT ON config FOR EACH ROW "
+                            "WHEN (NEW.Options = '%1') EXECUTE FUNCTION refuse_append()")
+                            .arg(value));
+    }
+    bool tryToChange(int id, const QString &value) override
+    {
+        PgSession other(m_database.connectionString(QStringLiteral("postgres")));
+        other.exec(QStringLiteral("SET lock_timeout = 100"));
+        try {
+            other.exec(QStringLiteral("UPDATE config SET Options = $1 WHERE Id = %1").arg(id), {value});
+        } catch (const std::runtime_error &) {
+            return false;
+        }
+        return true;
+    }
 
 private:
     PgDatabase m_database;
@@ -251,6 +372,8 @@ PrintSettings toSave()
 
 const QString kCustomText = EncodeOptionsText(CustomLayout());
 const QString kSavedText = EncodeOptionsText(toSave());
+// An options text with a tail that only the store holds.
+const QString kStoredText = EncodeOptionsText(PrintSettings{}) + "xyz";
 
 template <typename Case>
 std::string caseName(const testing::TestParamInfo<std::tuple<Engine, Case>> &info)
@@ -289,6 +412,7 @@ INSTANTIATE_TEST_SUITE_P(
             LoadCase{"OnlyRecord1", {kRecord1}, PrintSettings{}},
             LoadCase{"FontNameOnly", {kRecord1, "Arial"},
                      with([](PrintSettings &s) { s.FontName = "Arial"; })},
+            LoadCase{"NullFontName", {kRecord1, std::nullopt, "9", kCustomText}, PrintSettings{}},
             LoadCase{"NullSizeStopsBeforeAValidLayout",
                      {kRecord1, "Arial", std::nullopt, kCustomText},
                      with([](PrintSettings &s) { s.FontName = "Arial"; })},
@@ -300,6 +424,18 @@ INSTANTIATE_TEST_SUITE_P(
                      })},
             LoadCase{"SizeNormalisedAndEmptyName", {kRecord1, "", "012pt"},
                      with([](PrintSettings &s) { s.FontName = ""; })},
+            LoadCase{"SizeWithALeadingZero", {kRecord1, "", "012"},
+                     with([](PrintSettings &s) { s.FontName = ""; })},
+            LoadCase{"EmptySizeIsZero", {kRecord1, "Arial", ""},
+                     with([](PrintSettings &s) {
+                         s.FontName = "Arial";
+                         s.FontSize = "0";
+                     })},
+            LoadCase{"SizeWithAUnit", {kRecord1, "Lucida", "9.5pt"},
+                     with([](PrintSettings &s) {
+                         s.FontName = "Lucida";
+                         s.FontSize = "9.5";
+                     })},
             LoadCase{"EverythingWithMoreRecords",
                      {kRecord1, "Lucida", "9.5", kCustomText + "xyz", kRecord5},
                      with([](PrintSettings &s) {
@@ -325,16 +461,31 @@ struct SaveCase {
     Options after;
 };
 
-class SaveTest : public testing::TestWithParam<std::tuple<Engine, SaveCase>> {};
+class SaveTest : public testing::TestWithParam<std::tuple<Engine, SaveCase>> {
+protected:
+    void saveTwice(bool loadFirst);
+};
 
 TEST_P(SaveTest, ChangesOrAppendsRecords2To4AndNothingElse)
+{
+    saveTwice(true);
+}
+
+TEST_P(SaveTest, DoesTheSameWithoutALoadFirst)
+{
+    saveTwice(false);
+}
+
+void SaveTest::saveTwice(bool loadFirst)
 {
     const auto &[engine, c] = GetParam();
     const auto test = makeStore(engine, c.before);
     const std::vector<OtherColumns> columnsBefore = test->otherColumns();
     Store store(*test);
-    PrintSettings loaded;
-    store.store.LoadPrintFont(loaded, QLocale::c());
+    if (loadFirst) {
+        PrintSettings loaded;
+        EXPECT_EQ(store.store.LoadPrintFont(loaded, QLocale::c()), QString());
+    }
 
     EXPECT_TRUE(store.store.RegPrintFont(toSave(), false));
     EXPECT_TRUE(store.messages.empty());
@@ -384,6 +535,7 @@ TEST_P(StoreTest, LoadSaveCyclesChangeInPlaceAndCarryTheTail)
         s.TimeChoice = qint16(round);
         s.FontSize = " 9";
         EXPECT_TRUE(store.store.RegPrintFont(s, false));
+        EXPECT_TRUE(store.store.RegPrintFont(s, false)) << "a second save in a row";
     }
     PrintSettings expected;
     expected.TimeChoice = 2;
@@ -424,26 +576,56 @@ TEST_P(StoreTest, ARefusedChangeLeavesTheOtherRecordsWrittenAndCommitted)
 
 TEST_P(StoreTest, ARecordDeletedWhileTheSaveRunsFailsItsStep)
 {
-    const auto test = makeStore(GetParam(), {kRecord1, "Arial", "10", "old", kRecord5});
-    const std::vector<OtherColumns> before = test->otherColumns();
-    test->deleteWhenWritten(3, 2);
-    Store store(*test);
-    PrintSettings loaded;
-    store.store.LoadPrintFont(loaded, QLocale::c());
+    for (const bool loadFirst : {true, false}) {
+        SCOPED_TRACE(loadFirst ? "after a load" : "without a load");
+        const auto test = makeStore(GetParam(), {kRecord1, "Arial", "10", "old", kRecord5});
+        const std::vector<OtherColumns> before = test->otherColumns();
+        test->deleteWhenWritten(3, 2);
+        Store store(*test);
+        if (loadFirst) {
+            PrintSettings loaded;
+            EXPECT_EQ(store.store.LoadPrintFont(loaded, QLocale::c()), QString());
+        }
 
-    EXPECT_FALSE(store.store.RegPrintFont(toSave(), false));
-    EXPECT_EQ(store.messages, std::vector<QString>{kSaveFailedMessage});
-    // Whether the record that followed the deleted one is still written is the
-    // store's rule; either way nothing is added and no record of another
-    // program's is touched.
-    const Options after = test->options();
-    EXPECT_TRUE(after == (Options{kRecord1, "Courier New", "old", kRecord5})
-                || after == (Options{kRecord1, "Courier New", kSavedText, kRecord5}))
-        << testing::PrintToString(after);
-    const std::vector<OtherColumns> columns = test->otherColumns();
-    ASSERT_EQ(columns.size(), 4u);
-    EXPECT_EQ(columns[0], before[0]);
-    EXPECT_EQ(columns[3], before[4]);
+        EXPECT_FALSE(store.store.RegPrintFont(toSave(), false));
+        EXPECT_EQ(store.messages, std::vector<QString>{kSaveFailedMessage});
+        // The steps after the failure still ran: the record that followed the
+        // deleted one holds the options text. Nothing is added and no record
+        // of another program's is touched.
+        EXPECT_EQ(test->options(), (Options{kRecord1, "Courier New", kSavedText, kRecord5}));
+        const std::vector<OtherColumns> columns = test->otherColumns();
+        ASSERT_EQ(columns.size(), 4u);
+        EXPECT_EQ(columns[0], before[0]);
+        EXPECT_EQ(columns[3], before[4]);
+    }
+}
+
+TEST_P(StoreTest, ARecordDeletedAfterTheRecordSetWasBuiltFailsItsUpdate)
+{
+    for (const auto purpose : {RecordSet::Purpose::Reading, RecordSet::Purpose::Writing}) {
+        SCOPED_TRACE(purpose == RecordSet::Purpose::Reading ? "built for reading" : "built for writing");
+        const auto test = makeStore(GetParam(), {kRecord1, "Arial", "10"});
+        const std::unique_ptr<RecordSet> records = test->recordSet();
+        ASSERT_TRUE(records->Refresh(purpose));
+        ASSERT_TRUE(records->MoveFirst());
+        ASSERT_TRUE(records->MoveNext());
+        ASSERT_TRUE(records->Edit());
+        ASSERT_TRUE(records->SetValue("Courier"));
+        ASSERT_TRUE(records->Update()); // commits, and lets go of the store
+
+        test->deleteRecord(3);
+        ASSERT_TRUE(records->MoveNext());
+        ASSERT_TRUE(records->Edit());
+        ASSERT_TRUE(records->SetValue("9"));
+        EXPECT_FALSE(records->Update());
+        EXPECT_EQ(records->lastError(), "the record was deleted by another program");
+        // The end moved: appending now would put the next record in the wrong place.
+        ASSERT_TRUE(records->MoveNext());
+        ASSERT_TRUE(records->AddNew());
+        ASSERT_TRUE(records->SetValue("options"));
+        EXPECT_FALSE(records->Update());
+        EXPECT_EQ(test->options(), (Options{kRecord1, "Courier"}));
+    }
 }
 
 TEST_P(StoreTest, ALockedRecordWaitsThenFailsItsStepOnly)
@@ -475,29 +657,6 @@ TEST_P(StoreTest, ALockedRecordWaitsThenFailsItsStepOnly)
     EXPECT_EQ(test->options(), (Options{kRecord1, "Courier New", "09", kSavedText, kRecord5}));
 }
 
-// The server's only, for now: an SQLite save whose first write finds another
-// writer gives up at once, since SQLite does not let a transaction that has
-// read wait for a writer.
-class LockWaitTest : public StoreTest {};
-
-TEST_P(LockWaitTest, ALockLetGoWithinTheWaitCostsNothing)
-{
-    const auto test = makeStore(GetParam(), {kRecord1, "Arial", "10", "old"});
-    Store store(*test);
-    PrintSettings loaded;
-    store.store.LoadPrintFont(loaded, QLocale::c());
-    const auto held = test->lock(2);
-    std::thread otherProgram([&] {
-        QThread::msleep(300);
-        held->release();
-    });
-    const bool saved = store.store.RegPrintFont(toSave(), false);
-    otherProgram.join();
-    EXPECT_TRUE(saved);
-    EXPECT_TRUE(store.messages.empty());
-    EXPECT_EQ(test->options(), (Options{kRecord1, "Courier New", "09", kSavedText}));
-}
-
 TEST_P(StoreTest, AStoreWithoutTheTableIsReportedAndSavesNothing)
 {
     std::unique_ptr<TestStore> test;
@@ -518,9 +677,255 @@ TEST_P(StoreTest, AStoreWithoutTheTableIsReportedAndSavesNothing)
     EXPECT_EQ(store.messages, std::vector<QString>{kSaveFailedMessage});
 }
 
+
+TEST_P(StoreTest, AValueReadForAnEditHoldsTheRecordUntilTheUpdateOrEndRead)
+{
+    for (const bool update : {true, false}) {
+        SCOPED_TRACE(update ? "ended by Update" : "ended by EndRead");
+        const auto test = makeStore(GetParam(), {kRecord1, "Arial", "10", kStoredText});
+        const std::unique_ptr<RecordSet> records = test->recordSet();
+        ASSERT_TRUE(records->Refresh(RecordSet::Purpose::Writing));
+        ASSERT_TRUE(records->MoveFirst());
+        for (int record = 2; record <= 4; ++record)
+            ASSERT_TRUE(records->MoveNext());
+        ASSERT_TRUE(records->Edit());
+        std::optional<QString> value;
+        ASSERT_TRUE(records->Value(value)) << records->lastError().toStdString();
+        EXPECT_EQ(value, kStoredText);
+        // What is written next replaces exactly what was read.
+        EXPECT_FALSE(test->tryToChange(4, "changed by another program"));
+        if (update) {
+            ASSERT_TRUE(records->SetValue("saved"));
+            EXPECT_TRUE(records->Update()) << records->lastError().toStdString();
+        } else {
+            records->EndRead();
+        }
+        EXPECT_EQ(test->options().at(3), update ? QString("saved") : kStoredText);
+        // Committed or rolled back, the record is free for the others.
+        EXPECT_TRUE(test->tryToChange(4, "changed by another program"));
+        EXPECT_EQ(test->options().at(3), "changed by another program");
+    }
+}
+
+TEST_P(StoreTest, AValueReadForAnEditIsTheRecordAtItsPositionNow)
+{
+    const auto test = makeStore(GetParam(), {kRecord1, "Arial", "10", kStoredText});
+    const std::unique_ptr<RecordSet> records = test->recordSet();
+    ASSERT_TRUE(records->Refresh(RecordSet::Purpose::Reading));
+    records->EndRead();
+    test->deleteRecord(2); // since the records were last read
+    ASSERT_TRUE(records->Refresh(RecordSet::Purpose::Writing));
+    ASSERT_TRUE(records->MoveFirst());
+    ASSERT_TRUE(records->MoveNext());
+    ASSERT_TRUE(records->MoveNext());
+    ASSERT_TRUE(records->Edit());
+    std::optional<QString> value;
+    ASSERT_TRUE(records->Value(value)) << records->lastError().toStdString();
+    EXPECT_EQ(value, kStoredText) << "the third record now";
+    ASSERT_TRUE(records->SetValue("saved"));
+    EXPECT_TRUE(records->Update()) << records->lastError().toStdString();
+    EXPECT_EQ(test->options(), (Options{kRecord1, "10", "saved"}));
+}
+
+TEST_P(StoreTest, AFailedAppendStopsTheAppendsAfterIt)
+{
+    const auto test = makeStore(GetParam(), {kRecord1, "Arial"});
+    test->refuseAppendsOf(toSave().FontSize);
+    Store store(*test);
+    PrintSettings loaded;
+    EXPECT_EQ(store.store.LoadPrintFont(loaded, QLocale::c()), QString());
+    EXPECT_FALSE(store.store.RegPrintFont(toSave(), false));
+    EXPECT_EQ(store.messages, std::vector<QString>{kSaveFailedMessage});
+    // The options text must not take the font size's place.
+    EXPECT_EQ(test->options(), (Options{kRecord1, "Courier New"}));
+}
+
 INSTANTIATE_TEST_SUITE_P(Engines, StoreTest, testing::Values(Engine::Sqlite, Engine::Postgres),
                          [](const auto &info) { return engineName(info.param); });
-INSTANTIATE_TEST_SUITE_P(Engines, LockWaitTest, testing::Values(Engine::Postgres),
-                         [](const auto &info) { return engineName(info.param); });
+
+// ---- another program's lock let go within the wait --------------------------------
+
+struct LockWaitCase {
+    const char *name;
+    Options before;
+    int lockedRecord; // 0: another program keeps every record from being written
+};
+
+class LockWaitTest : public testing::TestWithParam<std::tuple<Engine, LockWaitCase>> {};
+
+TEST_P(LockWaitTest, ALockLetGoWithinTheWaitCostsNothing)
+{
+    const auto &[engine, c] = GetParam();
+    const auto test = makeStore(engine, c.before);
+    const std::vector<OtherColumns> before = test->otherColumns();
+    Store store(*test);
+    PrintSettings loaded;
+    EXPECT_EQ(store.store.LoadPrintFont(loaded, QLocale::c()), QString());
+    const auto held = c.lockedRecord == 0 ? test->lockWrites() : test->lock(c.lockedRecord);
+    std::thread otherProgram([&] {
+        QThread::msleep(300);
+        held->release();
+    });
+    const bool saved = store.store.RegPrintFont(toSave(), false);
+    otherProgram.join();
+    EXPECT_TRUE(saved);
+    EXPECT_TRUE(store.messages.empty());
+    Options expected = {kRecord1, "Courier New", "09", kSavedText};
+    expected.insert(expected.end(), c.before.begin() + std::min<std::size_t>(4, c.before.size()),
+                    c.before.end());
+    EXPECT_EQ(test->options(), expected);
+    // Every record keeps its other fields.
+    const std::vector<OtherColumns> after = test->otherColumns();
+    ASSERT_GE(after.size(), before.size());
+    for (std::size_t i = 0; i < before.size(); ++i)
+        EXPECT_EQ(after[i], before[i]) << "record " << i + 1;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Locks, LockWaitTest,
+    testing::Combine(
+        testing::Values(Engine::Sqlite, Engine::Postgres),
+        testing::Values(LockWaitCase{"Record2", {kRecord1, "Arial", "10", "old"}, 2},
+                        LockWaitCase{"EveryRecordOfFive", {kRecord1, "Arial", "10", "old", kRecord5}, 0},
+                        // Appends wait as well.
+                        LockWaitCase{"EveryRecordOfOnlyRecord1", {kRecord1}, 0})),
+    caseName<LockWaitCase>);
+
+// ---- what a failed load could not read ----------------------------------------------
+
+enum class LoadFault { Locked, Missing, None };
+
+struct TailCase {
+    const char *name;
+    Options before;
+    LoadFault fault;
+    QString savedText;
+    // Another program writes record 4 between the load and the save.
+    QString changedAfterLoad = {};
+};
+
+class TailTest : public testing::TestWithParam<std::tuple<Engine, TailCase>> {};
+
+TEST_P(TailTest, SavesAfterAFailedLoadKeepTheTailTheStoreHolds)
+{
+    const auto &[engine, c] = GetParam();
+    const auto test = makeStore(engine, c.before);
+    Store store(*test);
+    PrintSettings loaded;
+    {
+        std::unique_ptr<HeldLock> fault;
+        if (c.fault == LoadFault::Locked)
+            fault = test->lockReads();
+        else if (c.fault == LoadFault::Missing)
+            fault = test->takeAway();
+        const QString problem = store.store.LoadPrintFont(loaded, QLocale::c());
+        EXPECT_EQ(problem.isEmpty(), c.fault == LoadFault::None) << problem.toStdString();
+    }
+    if (!c.changedAfterLoad.isEmpty()) {
+        ASSERT_TRUE(test->tryToChange(4, c.changedAfterLoad));
+    }
+
+    PrintSettings s = toSave();
+    s.OptionsTail = loaded.OptionsTail;
+    for (int save = 1; save <= 2; ++save) {
+        EXPECT_TRUE(store.store.RegPrintFont(s, false)) << "save " << save;
+        EXPECT_EQ(test->options().at(3), c.savedText) << "save " << save;
+    }
+    EXPECT_TRUE(store.messages.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Loads, TailTest,
+    testing::Combine(
+        testing::Values(Engine::Sqlite, Engine::Postgres),
+        testing::Values(
+            TailCase{"LockedAtStart", {kRecord1, "Arial", "10", kStoredText}, LoadFault::Locked,
+                     kSavedText + "xyz"},
+            TailCase{"MissingAtStart", {kRecord1, "Arial", "10", kStoredText, kRecord5},
+                     LoadFault::Missing, kSavedText + "xyz"},
+            // The tail is read at the save, not before.
+            TailCase{"LockedAtStartChangedBeforeTheSave", {kRecord1, "Arial", "10", kStoredText},
+                     LoadFault::Locked, kSavedText + "uvw",
+                     EncodeOptionsText(PrintSettings{}) + "uvw"},
+            TailCase{"LockedAtStartNullRecord4", {kRecord1, "Arial", "10", std::nullopt},
+                     LoadFault::Locked, kSavedText},
+            // A load that ends early by the rules did not fail: what it read is
+            // what is saved, as for any other store.
+            TailCase{"NullRecord3EndsTheLoad", {kRecord1, "Arial", std::nullopt, kStoredText},
+                     LoadFault::None, kSavedText})),
+    caseName<TailCase>);
+
+// ---- two utilities saving at once ------------------------------------------------------
+
+// What each of two utilities saves: different values in every record.
+PrintSettings saverSettings(int saver)
+{
+    PrintSettings s = CustomLayout();
+    s.FontName = QStringLiteral("Saver %1").arg(saver);
+    s.FontSize = QString::number(10 + saver);
+    s.TimeChoice = qint16(saver);
+    return s;
+}
+
+struct TwoSaversCase {
+    const char *name;
+    Options before;
+};
+
+class TwoSaversTest : public testing::TestWithParam<std::tuple<Engine, TwoSaversCase>> {};
+
+TEST_P(TwoSaversTest, NeverMoreThanFourRecordsAndEachHoldsOneSavesValue)
+{
+    const auto &[engine, c] = GetParam();
+    const PrintSettings settings[2] = {saverSettings(1), saverSettings(2)};
+    const auto eitherSaver = [&](int record, const std::optional<QString> &value) {
+        const auto text = [&](const PrintSettings &s) {
+            return record == 1 ? s.FontName : record == 2 ? s.FontSize : EncodeOptionsText(s);
+        };
+        return value == text(settings[0]) || value == text(settings[1]);
+    };
+
+    for (int round = 0; round < 25 && !HasFailure(); ++round) {
+        SCOPED_TRACE(testing::Message() << "round " << round);
+        const auto test = makeStore(engine, c.before);
+        const std::vector<OtherColumns> before = test->otherColumns();
+        Store savers[2] = {Store(*test), Store(*test)};
+        PrintSettings loaded;
+        EXPECT_EQ(savers[0].store.LoadPrintFont(loaded, QLocale::c()), QString());
+        EXPECT_EQ(savers[1].store.LoadPrintFont(loaded, QLocale::c()), QString());
+
+        std::latch ready(2);
+        bool saved[2] = {};
+        std::thread other([&] {
+            ready.arrive_and_wait();
+            saved[1] = savers[1].store.RegPrintFont(settings[1], false);
+        });
+        ready.arrive_and_wait();
+        saved[0] = savers[0].store.RegPrintFont(settings[0], false);
+        other.join();
+
+        EXPECT_TRUE(saved[0] || saved[1]) << "at most one of them fails";
+        for (int saver = 0; saver < 2; ++saver) {
+            EXPECT_EQ(savers[saver].messages,
+                      saved[saver] ? std::vector<QString>{} : std::vector<QString>{kSaveFailedMessage})
+                << "saver " << saver + 1;
+        }
+        const Options after = test->options();
+        ASSERT_EQ(after.size(), 4u) << testing::PrintToString(after);
+        EXPECT_EQ(after[0], kRecord1);
+        EXPECT_EQ(test->otherColumns().at(0), before.at(0));
+        for (int record = 1; record < 4; ++record) {
+            EXPECT_TRUE(eitherSaver(record, after[record]))
+                << "record " << record + 1 << " holds " << testing::PrintToString(after[record]);
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Stores, TwoSaversTest,
+    testing::Combine(testing::Values(Engine::Sqlite, Engine::Postgres),
+                     testing::Values(TwoSaversCase{"OnlyRecord1", {kRecord1}},
+                                     TwoSaversCase{"FourRecords", {kRecord1, "Arial", "10", "old"}})),
+    caseName<TwoSaversCase>);
 
 } // namespace

@@ -1,9 +1,11 @@
 // SPDX-FileCopyrightText: 2026 The varnel developers
 // SPDX-License-Identifier: MIT
 
-// The store as the other programs of an installation share it: their locks,
-// a second utility saving at the same moment, and tables that an
-// installation or a conversion tool may produce.
+// What an SQLite file meets as the other programs of an installation share
+// it: their locks, in WAL mode too, a second utility saving at the same
+// moment from a process of its own, and tables that an installation or a
+// conversion tool may produce. What holds on every engine is in the store's
+// table of cases for both.
 
 #include "settings/optionstext.h"
 #include "settings/printsettings.h"
@@ -108,9 +110,7 @@ TEST_P(ShortLockTest, TheSaveWaitsForItAndWritesEveryRecordInItsPlace)
 
 INSTANTIATE_TEST_SUITE_P(
     Stores, ShortLockTest,
-    testing::Values(ShortLockCase{"FourRecords", {kRecord1, "Arial", "10", "old", kRecord5}, false},
-                    ShortLockCase{"OnlyRecord1", {kRecord1}, false},
-                    ShortLockCase{"OnlyRecord1Wal", {kRecord1}, true}),
+    testing::Values(ShortLockCase{"OnlyRecord1Wal", {kRecord1}, true}),
     [](const auto &info) { return std::string(info.param.name); });
 
 // The store's own record set, with another program taking the write lock as
@@ -321,9 +321,7 @@ TEST_P(ConcurrentSaveTest, NeverMoreThanFourRecordsAndEachHoldsOneSavesValue)
 
 INSTANTIATE_TEST_SUITE_P(
     Stores, ConcurrentSaveTest,
-    testing::Values(ConcurrentCase{"OnlyRecord1", {kRecord1}, false},
-                    ConcurrentCase{"OnlyRecord1Wal", {kRecord1}, true},
-                    ConcurrentCase{"FourRecords", {kRecord1, "Arial", "10", "old"}, false}),
+    testing::Values(ConcurrentCase{"OnlyRecord1Wal", {kRecord1}, true}),
     [](const auto &info) { return std::string(info.param.name); });
 
 // ---- tables an installation may have ----------------------------------------
@@ -419,73 +417,6 @@ INSTANTIATE_TEST_SUITE_P(
                   withOptionsDeclared("TEXT UNIQUE ON CONFLICT REPLACE"),
                   {"9", "Courier New"},
                   false}),
-    [](const auto &info) { return std::string(info.param.name); });
-
-// ---- what a failed load could not read --------------------------------------
-
-enum class LoadFault { Locked, Missing, None };
-
-struct TailCase {
-    const char *name;
-    Options before;
-    LoadFault fault;
-    QString savedText;
-};
-
-void PrintTo(const TailCase &c, std::ostream *os)
-{
-    *os << c.name;
-}
-
-class TailTest : public testing::TestWithParam<TailCase> {};
-
-TEST_P(TailTest, SavesAfterAFailedLoadKeepTheTailTheStoreHolds)
-{
-    const TailCase &c = GetParam();
-    StoreFile file(c.before);
-    Store store(file.path(), 100);
-    PrintSettings loaded;
-    {
-        std::unique_ptr<OtherProgram> other;
-        if (c.fault == LoadFault::Locked) {
-            other = std::make_unique<OtherProgram>(file.path());
-            other->exec("BEGIN EXCLUSIVE");
-        }
-        const QString aside = file.path() + ".aside";
-        if (c.fault == LoadFault::Missing) {
-            ASSERT_TRUE(QFile::rename(file.path(), aside));
-        }
-        const QString problem = store.store.LoadPrintFont(loaded, QLocale::c());
-        EXPECT_EQ(problem.isEmpty(), c.fault == LoadFault::None) << problem.toStdString();
-        if (c.fault == LoadFault::Missing) {
-            ASSERT_TRUE(QFile::rename(aside, file.path()));
-        }
-    }
-
-    PrintSettings s = toSave();
-    s.OptionsTail = loaded.OptionsTail;
-    for (int save = 1; save <= 2; ++save) {
-        EXPECT_TRUE(store.store.RegPrintFont(s, false)) << "save " << save;
-        EXPECT_EQ(file.options().at(3), c.savedText) << "save " << save;
-    }
-    EXPECT_TRUE(store.messages.empty());
-}
-
-const QString kStoredText = EncodeOptionsText(PrintSettings{}) + "xyz";
-
-INSTANTIATE_TEST_SUITE_P(
-    Loads, TailTest,
-    testing::Values(
-        TailCase{"LockedAtStart", {kRecord1, "Arial", "10", kStoredText}, LoadFault::Locked,
-                 kSavedText + "xyz"},
-        TailCase{"MissingAtStart", {kRecord1, "Arial", "10", kStoredText, kRecord5},
-                 LoadFault::Missing, kSavedText + "xyz"},
-        TailCase{"LockedAtStartNullRecord4", {kRecord1, "Arial", "10", std::nullopt},
-                 LoadFault::Locked, kSavedText},
-        // A load that ends early by the rules did not fail: what it read is
-        // what is saved, as for any other store.
-        TailCase{"NullRecord3EndsTheLoad", {kRecord1, "Arial", std::nullopt, kStoredText},
-                 LoadFault::None, kSavedText}),
     [](const auto &info) { return std::string(info.param.name); });
 
 // ---- a file that could not be opened for writing ---------------------------
