@@ -23,11 +23,14 @@
 // most the record set's lock timeout, and then fails.
 class RecordSet {
 public:
-    // What the record set is built for. Writing takes the write lock while
-    // the records are read, waiting for it like any locked step, and holds it
-    // until the first Update commits, so that no other program (another save
-    // among them) changes the records in between. EndRead lets go of it when
-    // no Update comes.
+    // What the record set is built for. Writing makes sure that the first
+    // Update writes where the records stand when it commits, though another
+    // program (another save among them) changed them in between: an engine
+    // either takes the write lock while the records are read, waiting for it
+    // like any locked step, and holds it until the first Update commits
+    // (EndRead lets go of it when no Update comes), or has the first Update
+    // check in its own statement that the records are still those it knows,
+    // and read them anew when they are not.
     enum class Purpose { Reading, Writing };
 
     RecordSet() = default;
