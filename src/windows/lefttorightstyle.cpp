@@ -11,6 +11,11 @@
 void LeftToRightStyle::apply(QWidget &window)
 {
     window.setLayoutDirection(Qt::LeftToRight);
+    // On a left-to-right desktop the captions already read left to right,
+    // and restyling every widget would only lengthen the start-up. The
+    // desktop's direction is settled before any window exists.
+    if (!QGuiApplication::isRightToLeft())
+        return;
     // One for both windows; the application owns it, so it outlives them.
     static QPointer<LeftToRightStyle> style;
     if (!style) {

@@ -16,7 +16,8 @@ public:
     using QProxyStyle::QProxyStyle;
 
     // Keeps `window` and every widget in it left to right, their captions
-    // included. Call it once the window holds all its widgets.
+    // included. Call it once the window holds all its widgets, under the
+    // desktop's direction that the program runs with.
     static void apply(QWidget &window);
 
     void drawItemText(QPainter *painter, const QRect &rect, int flags, const QPalette &palette,
