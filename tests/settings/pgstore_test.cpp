@@ -52,10 +52,7 @@ struct Store {
 
 PrintSettings toSave()
 {
-    PrintSettings s = CustomLayout();
-    s.FontName = "Courier New";
-    s.FontSize = "9";
-    return s;
+    return LayoutToSave();
 }
 
 const QString kSavedText = EncodeOptionsText(toSave());

@@ -42,10 +42,7 @@ const QString kCustomText = EncodeOptionsText(CustomLayout());
 
 PrintSettings toSave()
 {
-    PrintSettings s = CustomLayout();
-    s.FontName = "Courier New";
-    s.FontSize = "9"; // written exactly as held
-    return s;
+    return LayoutToSave();
 }
 
 const QString kSavedText = EncodeOptionsText(toSave());

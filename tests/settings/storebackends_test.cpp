@@ -364,10 +364,7 @@ PrintSettings with(const std::function<void(PrintSettings &)> &change)
 
 PrintSettings toSave()
 {
-    PrintSettings s = CustomLayout();
-    s.FontName = "Courier New";
-    s.FontSize = "09"; // written exactly as typed
-    return s;
+    return LayoutToSave(QStringLiteral("09")); // "09" is written exactly as typed
 }
 
 const QString kCustomText = EncodeOptionsText(CustomLayout());

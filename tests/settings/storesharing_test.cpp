@@ -38,10 +38,7 @@ const QString kRecord5 = QStringLiteral("record 5");
 
 PrintSettings toSave()
 {
-    PrintSettings s = CustomLayout();
-    s.FontName = "Courier New";
-    s.FontSize = "9";
-    return s;
+    return LayoutToSave();
 }
 
 const QString kSavedText = EncodeOptionsText(toSave());

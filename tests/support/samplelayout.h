@@ -19,3 +19,13 @@ inline PrintSettings CustomLayout()
     s.FieldOn[EventOnSecondRow] = kChecked;
     return s;
 }
+
+// What the store tests save: the custom layout with a printer font, whose
+// size the store must write exactly as it is held.
+inline PrintSettings LayoutToSave(const QString &fontSize = QStringLiteral("9"))
+{
+    PrintSettings s = CustomLayout();
+    s.FontName = QStringLiteral("Courier New");
+    s.FontSize = fontSize;
+    return s;
+}
