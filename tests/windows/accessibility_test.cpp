@@ -109,39 +109,21 @@ PrintSettings separatedLayout()
 }
 
 // The real main window on a real store.
-struct Session {
+struct Session : WindowSession {
     explicit Session(const PrintSettings &layout = separatedLayout())
         : Session(EncodeOptionsText(layout))
     {
     }
 
     explicit Session(const QString &optionsText)
-        : file({kOtherProgramsRecord, "Courier", "12", optionsText}),
-          store(file.path(), 100)
+        : WindowSession({kOtherProgramsRecord, "Courier", "12", optionsText})
     {
-        window = std::make_unique<Varnel>(settings, store, RegionalSettings{});
-        window->show();
-        if (!QTest::qWaitForWindowExposed(window.get()))
-            qWarning("the window was not exposed");
     }
 
-    template <typename T = QWidget>
-    T *control(const QString &name) const
-    {
-        T *found = window->findChild<T *>(name);
-        if (!found)
-            qFatal("no control %s", qPrintable(name));
-        return found;
-    }
     QString width(int column) const
     {
         return control<QLineEdit>(QString("NumCaratteri(%1)").arg(column))->text();
     }
-
-    StoreFile file;
-    SettingsStore store;
-    PrintSettings settings;
-    std::unique_ptr<Varnel> window;
 };
 
 const QStringList kFamilies = {"zeta", "Alpha", "beta", "Éclair"};

@@ -157,15 +157,9 @@ QStringList installedFamilies()
 }
 
 // The real main window on a real store, and the picker it opens.
-struct Session {
-    Session()
-        : file({kRecord1, "Courier", "12", EncodeOptionsText(PrintSettings{})}),
-          store(file.path(), 100)
+struct Session : WindowSession {
+    Session() : WindowSession({kRecord1, "Courier", "12", EncodeOptionsText(PrintSettings{})})
     {
-        window = std::make_unique<Varnel>(settings, store, RegionalSettings{});
-        window->show();
-        if (!QTest::qWaitForWindowExposed(window.get()))
-            qWarning("the window was not exposed");
         nameBox = window->findChild<QLineEdit *>("PrintFontName");
         if (!nameBox)
             qFatal("no font-name box");
@@ -196,16 +190,12 @@ struct Session {
         return listed.get();
     }
 
-    StoreFile file;
-    SettingsStore store;
-    PrintSettings settings;
-    std::unique_ptr<Varnel> window;
     QLineEdit *nameBox = nullptr;
 
     QStringList families = kFamilies;
     int listings = 0;
     QList<Qt::CursorShape> pointersWhileListing;
-    std::unique_ptr<SetFont> listed; // destroyed before the window it points to
+    std::unique_ptr<SetFont> listed; // destroyed before the window it points to, which the base holds
 };
 
 } // namespace

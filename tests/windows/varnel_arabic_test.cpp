@@ -35,15 +35,11 @@ namespace {
 
 // The real window on a real store, with the regional settings that the
 // program takes from its environment.
-struct Session {
-    explicit Session(const QString &fontSize) : file(records(fontSize)), store(file.path(), 100)
+struct Session : WindowSession {
+    explicit Session(const QString &fontSize)
+        : WindowSession(records(fontSize),
+                        RegionalSettings::fromEnvironment(QProcessEnvironment::systemEnvironment()))
     {
-        window = std::make_unique<Varnel>(
-            settings, store,
-            RegionalSettings::fromEnvironment(QProcessEnvironment::systemEnvironment()));
-        window->show();
-        if (!QTest::qWaitForWindowExposed(window.get()))
-            qWarning("the window was not exposed");
     }
 
     static std::vector<std::optional<QString>> records(const QString &fontSize)
@@ -53,14 +49,6 @@ struct Session {
         return {kOtherProgramsRecord, "Arial", fontSize, EncodeOptionsText(layout)};
     }
 
-    template <typename T = QWidget>
-    T *control(const QString &name) const
-    {
-        T *found = window->findChild<T *>(name);
-        if (!found)
-            qFatal("no control %s", qPrintable(name));
-        return found;
-    }
     QLineEdit *sizeBox() const { return control<QLineEdit>("PrintFontSize"); }
     QString storedSize() const { return file.options().at(2).value_or("<null>"); }
     void save()
@@ -71,10 +59,6 @@ struct Session {
             qWarning("Save said: %s", qPrintable(boxes.texts.join(' ')));
     }
 
-    StoreFile file;
-    SettingsStore store;
-    PrintSettings settings;
-    std::unique_ptr<Varnel> window;
 };
 
 // Types as a keyboard with Arabic digits does: QTest::keyClicks sends

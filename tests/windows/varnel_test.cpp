@@ -55,23 +55,9 @@ Options recordsWith(const PrintSettings &layout, const QString &name = "Arial",
 }
 
 // The real window on a real store, shown as the program shows it.
-struct Session {
-    explicit Session(const Options &records) : file(records), store(file.path(), 100)
-    {
-        window = std::make_unique<Varnel>(settings, store, RegionalSettings{});
-        window->show();
-        if (!QTest::qWaitForWindowExposed(window.get()))
-            qWarning("the window was not exposed");
-    }
+struct Session : WindowSession {
+    explicit Session(const Options &records) : WindowSession(records) {}
 
-    template <typename T = QWidget>
-    T *control(const QString &name) const
-    {
-        T *found = window->findChild<T *>(name);
-        if (!found)
-            qFatal("no control %s", qPrintable(name));
-        return found;
-    }
     QLineEdit *box(const QString &name) const { return control<QLineEdit>(name); }
     StateCheckBox *check(const QString &name) const { return control<StateCheckBox>(name); }
     QRadioButton *option(const QString &name) const { return control<QRadioButton>(name); }
@@ -84,11 +70,6 @@ struct Session {
         window->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(window.get()));
     }
-
-    StoreFile file;
-    SettingsStore store;
-    PrintSettings settings;
-    std::unique_ptr<Varnel> window;
 };
 
 // Presses Tab (or Shift+Tab) until the focus is back where it started, and

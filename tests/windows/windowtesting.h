@@ -5,6 +5,12 @@
 
 // Helpers for driving the windows as the user does.
 
+#include "preview/regionalsettings.h"
+#include "settings/printsettings.h"
+#include "settings/settingsstore.h"
+#include "storefixture.h"
+#include "windows/varnel.h"
+
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QApplication>
@@ -14,6 +20,10 @@
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
+
+#include <memory>
+#include <optional>
+#include <vector>
 
 // What a screen reader reads out of a window's text: the names of its
 // static texts, in the order of the accessible tree.
@@ -74,3 +84,31 @@ inline void clickLowerHalf(QWidget *widget)
     QTest::mouseClick(widget, Qt::LeftButton, {},
                       QPoint(widget->width() / 2, widget->height() * 3 / 4));
 }
+
+// The real main window on a real store of the given records, shown as the
+// program shows it. Each suite adds the helpers it reads the window with.
+struct WindowSession {
+    explicit WindowSession(const std::vector<std::optional<QString>> &records,
+                           const RegionalSettings &regional = RegionalSettings{})
+        : file(records), store(file.path(), 100)
+    {
+        window = std::make_unique<Varnel>(settings, store, regional);
+        window->show();
+        if (!QTest::qWaitForWindowExposed(window.get()))
+            qWarning("the window was not exposed");
+    }
+
+    template <typename T = QWidget>
+    T *control(const QString &name) const
+    {
+        T *found = window->findChild<T *>(name);
+        if (!found)
+            qFatal("no control %s", qPrintable(name));
+        return found;
+    }
+
+    StoreFile file;
+    SettingsStore store;
+    PrintSettings settings;
+    std::unique_ptr<Varnel> window;
+};
