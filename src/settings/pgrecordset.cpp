@@ -181,12 +181,6 @@ QString PgRecordSet::location() const
     return m_parsedLocation;
 }
 
-bool PgRecordSet::fail(const QString &reason)
-{
-    m_lastError = reason;
-    return false;
-}
-
 QString PgRecordSet::hideSecrets(QString text) const
 {
     for (const QByteArray &secret : m_secrets) {
@@ -336,12 +330,10 @@ bool PgRecordSet::Refresh(Purpose purpose)
     const bool known = m_records.built();
     std::vector<qint64> lastKeys = m_records.keys();
     EndRead();
-    m_records.clear();
+    forgetRecords();
     m_keysUnconfirmed = false;
     m_reconnected = false;
     m_appendsStopped = false;
-    m_pending = Pending::None;
-    m_pendingValue.reset();
 
     // A save goes by the records this record set knew last, and its first
     // write confirms them in the same statement, so a save costs no separate
@@ -379,66 +371,11 @@ void PgRecordSet::EndRead()
         PQclear(PQexec(m_connection.get(), "ROLLBACK"));
 }
 
-std::optional<bool> PgRecordSet::Eof() const
-{
-    return m_records.atEnd();
-}
-
-std::optional<bool> PgRecordSet::Bof() const
-{
-    return m_records.atBeginning();
-}
-
-bool PgRecordSet::MoveFirst()
-{
-    if (!m_records.built())
-        return fail(QStringLiteral("the record set is not available"));
-    m_pending = Pending::None;
-    if (!m_records.moveFirst())
-        return fail(QStringLiteral("the table is empty"));
-    return true;
-}
-
-bool PgRecordSet::MoveNext()
-{
-    m_pending = Pending::None;
-    if (!m_records.moveNext())
-        return fail(QStringLiteral("there is no current record"));
-    return true;
-}
-
-bool PgRecordSet::AddNew()
-{
-    if (!m_records.built())
-        return fail(QStringLiteral("the record set is not available"));
-    m_pending = Pending::Adding;
-    m_pendingValue.reset();
-    return true;
-}
-
-bool PgRecordSet::Edit()
-{
-    if (!m_records.hasCurrent())
-        return fail(QStringLiteral("there is no current record"));
-    m_pending = Pending::Editing;
-    m_pendingValue.reset();
-    return true;
-}
-
-bool PgRecordSet::SetValue(const QString &value)
-{
-    if (m_pending == Pending::None)
-        return fail(QStringLiteral("no record is being added or changed"));
-    m_pendingValue = value;
-    return true;
-}
-
 bool PgRecordSet::Update()
 {
-    const Pending pending = m_pending;
-    m_pending = Pending::None;
+    const Pending pending = takePending();
     if (pending == Pending::None)
-        return fail(QStringLiteral("no record is being added or changed"));
+        return false;
     // An edit whose record was read holds its lock: the change commits in
     // that transaction. Anything else writes outside the reading snapshot,
     // committing on its own.

@@ -4,7 +4,6 @@
 #pragma once
 
 #include "recordpositions.h"
-#include "recordset.h"
 
 #include <QByteArray>
 #include <QString>
@@ -41,30 +40,21 @@ using PgConnection = std::unique_ptr<pg_conn, PgConnectionCloser>;
 // were two or more, and the first write confirms them in its own statement;
 // should they have changed, the record set becomes what a fresh read gives
 // and that write goes where the fresh read would have put it.
-class PgRecordSet final : public RecordSet {
+class PgRecordSet final : public PositionalRecordSet {
 public:
     explicit PgRecordSet(const QString &connectionString, int lockTimeoutMs = 1000);
     ~PgRecordSet() override;
 
     bool Refresh(Purpose purpose = Purpose::Reading) override;
-    std::optional<bool> Eof() const override;
-    std::optional<bool> Bof() const override;
-    bool MoveFirst() override;
-    bool MoveNext() override;
-    bool AddNew() override;
-    bool Edit() override;
     bool Update() override;
     bool Value(std::optional<QString> &value) override;
-    bool SetValue(const QString &value) override;
     void EndRead() override;
 
-    QString lastError() const override { return m_lastError; }
     // "server HOST port PORT, database NAME", HOST being a host name or the
     // folder of a Unix socket.
     QString location() const override;
 
 private:
-    enum class Pending { None, Adding, Editing };
     // What this record set began and has not ended: the read-only snapshot
     // of a Refresh for reading, or the transaction of an edit whose record
     // was read and locked.
@@ -83,7 +73,6 @@ private:
     bool append(const char *utf8);
     bool beginEdit();
     bool command(const char *sql);
-    bool fail(const QString &reason);
     bool failFromResult(const pg_result *result);
     QString hideSecrets(QString text) const;
     bool connectionLost() const;
@@ -98,7 +87,6 @@ private:
     bool m_prepared = false; // the session is set up and the statements prepared
     Transaction m_transaction = Transaction::None;
 
-    RecordPositions m_records;
     // The record set is the one this object knew last; the first write
     // checks it against the table's.
     bool m_keysUnconfirmed = false;
@@ -106,7 +94,4 @@ private:
     // Records vanished from under the position of this save: no append can
     // take the place the save means for it until the next Refresh.
     bool m_appendsStopped = false;
-    Pending m_pending = Pending::None;
-    std::optional<QString> m_pendingValue;
-    QString m_lastError;
 };

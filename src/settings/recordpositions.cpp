@@ -54,3 +54,79 @@ void RecordPositions::appended(qint64 key)
     if (atEnd)
         m_position = m_keys.size();
 }
+
+std::optional<bool> PositionalRecordSet::Eof() const
+{
+    return m_records.atEnd();
+}
+
+std::optional<bool> PositionalRecordSet::Bof() const
+{
+    return m_records.atBeginning();
+}
+
+bool PositionalRecordSet::MoveFirst()
+{
+    if (!m_records.built())
+        return fail(QStringLiteral("the record set is not available"));
+    if (!m_records.moveFirst())
+        return fail(QStringLiteral("the table is empty"));
+    m_pending = Pending::None;
+    return true;
+}
+
+bool PositionalRecordSet::MoveNext()
+{
+    if (!m_records.moveNext())
+        return fail(QStringLiteral("there is no current record"));
+    m_pending = Pending::None;
+    return true;
+}
+
+bool PositionalRecordSet::AddNew()
+{
+    if (!m_records.built())
+        return fail(QStringLiteral("the record set is not available"));
+    m_pending = Pending::Adding;
+    m_pendingValue.reset();
+    return true;
+}
+
+bool PositionalRecordSet::Edit()
+{
+    if (!m_records.hasCurrent())
+        return fail(QStringLiteral("there is no current record"));
+    m_pending = Pending::Editing;
+    m_pendingValue.reset();
+    return true;
+}
+
+bool PositionalRecordSet::SetValue(const QString &value)
+{
+    if (m_pending == Pending::None)
+        return fail(QStringLiteral("no record is being added or changed"));
+    m_pendingValue = value;
+    return true;
+}
+
+bool PositionalRecordSet::fail(const QString &reason)
+{
+    m_lastError = reason;
+    return false;
+}
+
+void PositionalRecordSet::forgetRecords()
+{
+    m_records.clear();
+    m_pending = Pending::None;
+    m_pendingValue.reset();
+}
+
+PositionalRecordSet::Pending PositionalRecordSet::takePending()
+{
+    const Pending pending = m_pending;
+    m_pending = Pending::None;
+    if (pending == Pending::None)
+        fail(QStringLiteral("no record is being added or changed"));
+    return pending;
+}

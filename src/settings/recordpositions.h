@@ -3,6 +3,9 @@
 
 #pragma once
 
+#include "recordset.h"
+
+#include <QString>
 #include <QtGlobal>
 
 #include <cstddef>
@@ -42,4 +45,37 @@ private:
     bool m_built = false;
     std::vector<qint64> m_keys;
     std::size_t m_position = 0; // m_keys.size() or more is past the end
+};
+
+// What the record set of every engine does alike: moving among the records
+// it knows by key, holding the value that AddNew or Edit started until the
+// engine's Update commits it, and keeping the reason of the last failure.
+// An engine reads and writes; it builds m_records in its Refresh.
+class PositionalRecordSet : public RecordSet {
+public:
+    std::optional<bool> Eof() const override;
+    std::optional<bool> Bof() const override;
+    bool MoveFirst() override;
+    bool MoveNext() override;
+    bool AddNew() override;
+    bool Edit() override;
+    bool SetValue(const QString &value) override;
+    QString lastError() const override { return m_lastError; }
+
+protected:
+    enum class Pending { None, Adding, Editing };
+
+    bool fail(const QString &reason);
+    // Forgets the records and anything started: the start of every Refresh.
+    void forgetRecords();
+    // Ends what AddNew or Edit started, for Update to commit: what it was,
+    // or Pending::None, with the failure kept, when nothing was started.
+    Pending takePending();
+
+    RecordPositions m_records;
+    Pending m_pending = Pending::None;
+    std::optional<QString> m_pendingValue;
+
+private:
+    QString m_lastError;
 };

@@ -105,12 +105,6 @@ QString SqliteRecordSet::location() const
     return QFileInfo(m_fileName).absoluteFilePath();
 }
 
-bool SqliteRecordSet::fail(const QString &reason)
-{
-    m_lastError = reason;
-    return false;
-}
-
 bool SqliteRecordSet::failFromDatabase(int code)
 {
     return fail(describe(m_fileName, code, m_db ? sqlite3_errmsg(m_db.get()) : sqlite3_errstr(code)));
@@ -225,9 +219,7 @@ bool SqliteRecordSet::prepareStatements()
 bool SqliteRecordSet::Refresh(Purpose purpose)
 {
     EndRead();
-    m_records.clear();
-    m_pending = Pending::None;
-    m_pendingValue.reset();
+    forgetRecords();
 
     const bool writing = purpose == Purpose::Writing;
     // SQLite opens a file it may not write for reading only, and the
@@ -304,66 +296,11 @@ void SqliteRecordSet::EndRead()
         runOnce(m_rollback.get());
 }
 
-std::optional<bool> SqliteRecordSet::Eof() const
-{
-    return m_records.atEnd();
-}
-
-std::optional<bool> SqliteRecordSet::Bof() const
-{
-    return m_records.atBeginning();
-}
-
-bool SqliteRecordSet::MoveFirst()
-{
-    if (!m_records.built())
-        return fail(QStringLiteral("the record set is not available"));
-    if (!m_records.moveFirst())
-        return fail(QStringLiteral("the table is empty"));
-    m_pending = Pending::None;
-    return true;
-}
-
-bool SqliteRecordSet::MoveNext()
-{
-    if (!m_records.moveNext())
-        return fail(QStringLiteral("there is no current record"));
-    m_pending = Pending::None;
-    return true;
-}
-
-bool SqliteRecordSet::AddNew()
-{
-    if (!m_records.built())
-        return fail(QStringLiteral("the record set is not available"));
-    m_pending = Pending::Adding;
-    m_pendingValue.reset();
-    return true;
-}
-
-bool SqliteRecordSet::Edit()
-{
-    if (!m_records.hasCurrent())
-        return fail(QStringLiteral("there is no current record"));
-    m_pending = Pending::Editing;
-    m_pendingValue.reset();
-    return true;
-}
-
-bool SqliteRecordSet::SetValue(const QString &value)
-{
-    if (m_pending == Pending::None)
-        return fail(QStringLiteral("no record is being added or changed"));
-    m_pendingValue = value;
-    return true;
-}
-
 bool SqliteRecordSet::Update()
 {
-    const Pending pending = m_pending;
-    m_pending = Pending::None;
+    const Pending pending = takePending();
     if (pending == Pending::None)
-        return fail(QStringLiteral("no record is being added or changed"));
+        return false;
     if (pending == Pending::Adding)
         return append();
     // An untouched field stays as it is.

@@ -4,7 +4,6 @@
 #pragma once
 
 #include "recordpositions.h"
-#include "recordset.h"
 
 #include <memory>
 #include <optional>
@@ -26,30 +25,21 @@ using SqliteStatement = std::unique_ptr<sqlite3_stmt, StatementFinalizer>;
 // opened at the first Refresh, read-write and shared, never created, and
 // stays open for the life of the object; a file that could only be opened
 // for reading is opened again for a save.
-class SqliteRecordSet final : public RecordSet {
+class SqliteRecordSet final : public PositionalRecordSet {
 public:
     SqliteRecordSet(QString fileName, int busyTimeoutMs);
     ~SqliteRecordSet() override;
 
     bool Refresh(Purpose purpose = Purpose::Reading) override;
-    std::optional<bool> Eof() const override;
-    std::optional<bool> Bof() const override;
-    bool MoveFirst() override;
-    bool MoveNext() override;
-    bool AddNew() override;
-    bool Edit() override;
     bool Update() override;
     bool Value(std::optional<QString> &value) override;
-    bool SetValue(const QString &value) override;
     void EndRead() override;
 
-    QString lastError() const override { return m_lastError; }
     // The file's full path.
     QString location() const override;
     QString fileName() const { return m_fileName; }
 
 private:
-    enum class Pending { None, Adding, Editing };
     enum class Transaction { None, Reading, Writing };
 
     bool open();
@@ -57,7 +47,6 @@ private:
     bool checkTable();
     bool prepareStatements();
     bool prepare(SqliteStatement &statement, const QByteArray &sql);
-    bool fail(const QString &reason);
     bool failFromDatabase(int code);
     int runOnce(sqlite3_stmt *statement);
     bool beginWriting();
@@ -81,9 +70,4 @@ private:
     SqliteStatement m_commit;
     SqliteStatement m_rollback;
     Transaction m_transaction = Transaction::None; // what this record set began and has not ended
-
-    RecordPositions m_records; // by rowid; built by the last Refresh that succeeded
-    Pending m_pending = Pending::None;
-    std::optional<QString> m_pendingValue;
-    QString m_lastError;
 };
