@@ -43,11 +43,6 @@ private:
     QString m_reason;
 };
 
-QString RunningProgramFolder()
-{
-    return QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath().section(QLatin1Char('/'), 0, -2);
-}
-
 } // namespace
 
 std::unique_ptr<RecordSet> ChooseRecordSet(const QString &storeVariable, const QString &programFolder)
@@ -56,7 +51,7 @@ std::unique_ptr<RecordSet> ChooseRecordSet(const QString &storeVariable, const Q
     if (connectionString.isEmpty())
         return std::make_unique<SqliteRecordSet>(QStringLiteral("cfg.mdb"), kLockWaitMs);
 
-    const QDir folder(programFolder.isEmpty() ? RunningProgramFolder() : programFolder);
+    const QDir folder(programFolder);
     QStringList problems;
     for (const QString &path : {folder.filePath(QStringLiteral(VARNEL_MODULE_FOLDER "/") + kModuleName),
                                 folder.filePath(QLatin1String(kModuleName))}) {

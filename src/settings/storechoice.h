@@ -20,8 +20,8 @@ inline constexpr int kLockWaitMs = 1000;
 // opened or reached until the record set's first Refresh.
 //
 // The server's record set lives in a module, found from the folder of the
-// program (programFolder; empty for the running program's): in the install's
-// library folder, or beside the program in a build. When it cannot be loaded,
+// program (programFolder): in the install's library folder, or beside the
+// program in a build. When it cannot be loaded,
 // every operation of the record set fails with the reason.
 std::unique_ptr<RecordSet> ChooseRecordSet(const QString &storeVariable,
-                                           const QString &programFolder = QString());
+                                           const QString &programFolder);
