@@ -14,8 +14,9 @@ BUILD_PACKAGES=(
 )
 # Testing: the sanitizer and fuzzing runtimes; the PostgreSQL server that the
 # store tests start in a temporary folder of their own; a virtual display with
-# real clicks and a primary selection; the validators, packaging tools and
-# package checker of the install check; a private session bus with the
+# real clicks and a primary selection; the validators, the desktop-entry
+# launcher (gio), packaging tools, ELF reader and package checker of the
+# install check; a private session bus with the
 # accessibility bus and the client library a screen reader uses; the C
 # library's locales; and a fixed-pitch font with Arabic glyphs for the
 # preview's columns.
@@ -23,8 +24,8 @@ TEST_PACKAGES=(
     clang libclang-rt-14-dev
     postgresql-15
     xvfb xauth x11-utils xdotool xclip
-    desktop-file-utils appstream
-    dpkg-dev file lintian man-db groff-base
+    desktop-file-utils appstream libglib2.0-bin
+    dpkg-dev binutils file lintian man-db groff-base
     dbus at-spi2-core python3-pyatspi python3-gi gir1.2-atspi-2.0
     locales fonts-dejavu-core
 )
@@ -91,4 +92,24 @@ configure_build() {
     local dir=$1
     shift
     cmake -S . -B "$dir" -G Ninja "$@" >/dev/null
+}
+
+# configure_package_build DIR [CMAKE ARGS...]
+# The program alone, as a Debian package builds it: Debian's compiler and
+# linker flags with every hardening feature, and neither tests nor benchmarks.
+# CMake takes no preprocessor flags of its own, so CPPFLAGS (where
+# _FORTIFY_SOURCE is) go with the compiler's.
+configure_package_build() {
+    local dir=$1
+    shift
+    local cxxflags ldflags
+    cxxflags="$(DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --get CXXFLAGS)"
+    cxxflags+=" $(DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --get CPPFLAGS)"
+    ldflags="$(DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --get LDFLAGS)"
+    cmake -S . -B "$dir" -G Ninja -DBUILD_TESTING=OFF -DVARNEL_BENCHMARKS=OFF \
+        -DCMAKE_CXX_FLAGS="$cxxflags" \
+        -DCMAKE_EXE_LINKER_FLAGS="$ldflags" \
+        -DCMAKE_SHARED_LINKER_FLAGS="$ldflags" \
+        -DCMAKE_MODULE_LINKER_FLAGS="$ldflags" \
+        "$@" >/dev/null
 }
