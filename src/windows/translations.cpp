@@ -12,16 +12,14 @@
 
 namespace {
 
-// Asks only for the file names of the desktop's languages, each a look at one
-// name, and reads the first that exists: no folder is listed.
-bool install(const QString &name, const QString &folder)
+// Reads one file: the translation is asked for by its full name.
+bool install(QTranslator *translator)
 {
-    auto *translator = new QTranslator(QCoreApplication::instance());
-    if (translator->load(QLocale::system(), name, QStringLiteral("_"), folder)
-        && QCoreApplication::installTranslator(translator))
-        return true;
-    delete translator;
-    return false;
+    if (translator->isEmpty() || !QCoreApplication::installTranslator(translator)) {
+        delete translator;
+        return false;
+    }
+    return true;
 }
 
 } // namespace
@@ -36,6 +34,18 @@ QString TranslationsFolder(const QString &programFolder)
 
 bool InstallTranslations(const QString &folder)
 {
-    install(QStringLiteral("qtbase"), QLibraryInfo::path(QLibraryInfo::TranslationsPath));
-    return install(QStringLiteral("varnel"), folder);
+    // QTranslator looks only at the file names of the desktop's languages,
+    // one after the other, and reads the first that exists: no folder is
+    // listed.
+    auto *own = new QTranslator(QCoreApplication::instance());
+    own->load(QLocale::system(), QStringLiteral("varnel"), QStringLiteral("_"), folder);
+    const QString language = own->language();
+    if (!install(own))
+        return false;
+    // Qt's own texts in the same language, so that a desktop whose language
+    // has no translation here sees English throughout.
+    auto *qt = new QTranslator(QCoreApplication::instance());
+    qt->load(QStringLiteral("qtbase_") + language, QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+    install(qt);
+    return true;
 }

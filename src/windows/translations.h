@@ -10,9 +10,9 @@
 // it too, or else the program's folder's "translations", as in a build tree.
 QString TranslationsFolder(const QString &programFolder);
 
-// Installs the translation of the program and Qt's own (the message box's
-// buttons) for the desktop's language, chosen as Qt chooses it, from
-// LANGUAGE, LC_ALL, LC_MESSAGES and LANG. A language without a translation
-// leaves the program's texts in English. Each translation found costs one
-// file read; returns whether the program's own was found.
+// Installs the translation of the program for the desktop's language, chosen
+// as Qt chooses it, from LANGUAGE, LC_ALL, LC_MESSAGES and LANG, and Qt's own
+// (the message box's buttons) in the same language. A language without a
+// translation leaves the program in English, Qt's texts too. Each
+// translation costs one file read; returns whether the program's own was found.
 bool InstallTranslations(const QString &folder);
