@@ -73,6 +73,7 @@
     </message>
     <message>
         <source>its module %1 is not installed in %2</source>
+        <extracomment>Of the PostgreSQL store: %1 is the module&apos;s file name, %2 a folder</extracomment>
         <translation>su módulo %1 no está instalado en %2</translation>
     </message>
     <message>
@@ -211,10 +212,12 @@
     </message>
     <message>
         <source>System</source>
+        <extracomment>The format of the regional settings</extracomment>
         <translation>Sistema</translation>
     </message>
     <message>
         <source>Time format %1</source>
+        <extracomment>%1 is an option&apos;s caption: a format code such as hh:mm, or System</extracomment>
         <translation>Formato de hora %1</translation>
     </message>
     <message>
@@ -223,6 +226,7 @@
     </message>
     <message>
         <source>Date format %1</source>
+        <extracomment>%1 is an option&apos;s caption: a format code such as dd/mm/yy, or System</extracomment>
         <translation>Formato de fecha %1</translation>
     </message>
     <message>
@@ -263,10 +267,12 @@
     </message>
     <message>
         <source>print</source>
+        <extracomment>A check box: the column is printed</extracomment>
         <translation>imprimir</translation>
     </message>
     <message>
         <source>Print the %1 column</source>
+        <extracomment>%1 is the column&apos;s caption, Event for one</extracomment>
         <translation>Imprimir la columna %1</translation>
     </message>
     <message>
@@ -279,6 +285,7 @@
     </message>
     <message>
         <source>2° row</source>
+        <extracomment>A check box: the event goes on a second row of its own</extracomment>
         <translation>2.ª línea</translation>
     </message>
     <message>
@@ -308,6 +315,7 @@
     <message>
         <source>The settings could not be read from %1.
 The window shows the default settings; Save writes them only once the store can be used.</source>
+        <extracomment>%1 is where the store is and what is wrong with it</extracomment>
         <translation>No se pudo leer la configuración de %1.
 La ventana muestra la configuración predeterminada; «Guardar» solo la escribirá cuando se pueda usar el almacén.</translation>
     </message>

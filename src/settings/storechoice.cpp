@@ -68,6 +68,7 @@ std::unique_ptr<RecordSet> ChooseRecordSet(const QString &storeVariable, const Q
         problems << module.errorString();
     }
     if (problems.isEmpty())
+        //: Of the PostgreSQL store: %1 is the module's file name, %2 a folder
         problems << QCoreApplication::translate("RecordSet", "its module %1 is not installed in %2")
                         .arg(QLatin1String(kModuleName),
                              QDir::cleanPath(folder.filePath(QStringLiteral(VARNEL_MODULE_FOLDER))));

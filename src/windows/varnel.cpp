@@ -206,10 +206,12 @@ void Varnel::createFormatFrames()
     auto *timeFrame = place(new QGroupBox(tr("Time Format"), this),
                             QStringLiteral("OraFrm"), m_dpi);
     // The format codes are what the printer prints, the same in every language.
+    //: The format of the regional settings
     const QString timeCaptions[] = {"hh:mm:ss", "hh:mm", "hh:mm AM/PM", tr("System")};
     for (int i = 0; i < 4; ++i) {
         auto *button = place(new QRadioButton(timeCaptions[i], timeFrame), indexed("OpzioneOra", i),
                              m_dpi);
+        //: %1 is an option's caption: a format code such as hh:mm, or System
         button->setAccessibleName(tr("Time format %1").arg(timeCaptions[i]));
         m_timeChoice->addButton(button, i);
     }
@@ -220,6 +222,7 @@ void Varnel::createFormatFrames()
     for (int i = 0; i < 5; ++i) {
         auto *button = place(new QRadioButton(dateCaptions[i], dateFrame),
                              indexed("OpzioneData", i), m_dpi);
+        //: %1 is an option's caption: a format code such as dd/mm/yy, or System
         button->setAccessibleName(tr("Date format %1").arg(dateCaptions[i]));
         m_dateChoice->addButton(button, i);
     }
@@ -258,8 +261,10 @@ void Varnel::createColumnFrames()
     for (int i = 0; i < kColumnCount; ++i) {
         const QString caption = tr(kColumnCaptions[i]);
         auto *frame = place(new QGroupBox(caption, this), indexed("CampoFrm", i), m_dpi);
+        //: A check box: the column is printed
         m_fieldOn[i] = place(new StateCheckBox(tr("print"), frame),
                              indexed("SiCampo", i), m_dpi, "SiCampo");
+        //: %1 is the column's caption, Event for one
         m_fieldOn[i]->setAccessibleName(tr("Print the %1 column").arg(caption));
         m_fieldOn[i]->setState(kChecked);
 
@@ -287,6 +292,7 @@ void Varnel::createColumnFrames()
         m_spin[i]->setAccessibleName(tr("Change the %1 width").arg(caption));
         m_spin[i]->setValueSource([this, i] { return widthOf(i); }, kMinWidth[i], kMaxWidth);
     }
+    //: A check box: the event goes on a second row of its own
     m_fieldOn[EventOnSecondRow] = place(new StateCheckBox(tr("2° row"), m_fieldOn[Event]->parentWidget()),
                                         QStringLiteral("SiCampo(4)"), m_dpi);
     m_fieldOn[EventOnSecondRow]->setAccessibleName(tr("Print the event on a second row"));
@@ -385,6 +391,7 @@ void Varnel::load()
 
 void Varnel::showLoadProblem()
 {
+    //: %1 is where the store is and what is wrong with it
     showMessage(tr("The settings could not be read from %1.\n"
                    "The window shows the default settings; Save writes them only "
                    "once the store can be used.")
