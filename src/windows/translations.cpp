@@ -34,11 +34,18 @@ QString TranslationsFolder(const QString &programFolder)
 
 bool InstallTranslations(const QString &folder)
 {
-    // QTranslator looks only at the file names of the desktop's languages,
-    // one after the other, and reads the first that exists: no folder is
-    // listed.
+    // The desktop's languages in the user's order. English is the program's
+    // own: a desktop that puts it before a translated language gets it, not
+    // the translation. For each language QTranslator looks only at the file
+    // names it may have ("varnel_de_DE.qm", "varnel_de.qm") and reads the
+    // first that exists: no folder is listed.
     auto *own = new QTranslator(QCoreApplication::instance());
-    own->load(QLocale::system(), QStringLiteral("varnel"), QStringLiteral("_"), folder);
+    for (const QString &name : QLocale::system().uiLanguages()) {
+        const QLocale language(name);
+        if (language.language() == QLocale::English
+            || own->load(language, QStringLiteral("varnel"), QStringLiteral("_"), folder))
+            break;
+    }
     const QString language = own->language();
     if (!install(own))
         return false;

@@ -11,8 +11,10 @@
 QString TranslationsFolder(const QString &programFolder);
 
 // Installs the translation of the program for the desktop's language, chosen
-// as Qt chooses it, from LANGUAGE, LC_ALL, LC_MESSAGES and LANG, and Qt's own
-// (the message box's buttons) in the same language. A language without a
-// translation leaves the program in English, Qt's texts too. Each
-// translation costs one file read; returns whether the program's own was found.
+// as Qt chooses it, from LANGUAGE, LC_ALL, LC_MESSAGES and LANG: the first of
+// the user's languages that has a translation, unless English comes first.
+// Qt's own (the message box's buttons) follow in the same language. A
+// desktop without a translated language leaves the program in English, Qt's
+// texts too. Each translation costs one file read; returns whether the
+// program's own was found.
 bool InstallTranslations(const QString &folder);

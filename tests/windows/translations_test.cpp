@@ -3,8 +3,9 @@
 
 // Both windows in the desktop's language, as ctest starts them: LANG names
 // the language (it_IT.UTF-8, de_DE.UTF-8, fr_FR.UTF-8, es_ES.UTF-8, or one
-// without a translation, which stays English) and LC_ALL, LANGUAGE and the
-// other LC_ variables are unset. The expected texts come from the compiled
+// without a translation, which stays English), LC_ALL and the other LC_
+// variables are unset, and LANGUAGE, where set, puts the user's languages in
+// order. The expected texts come from the compiled
 // translation of that language, read on its own; the stored data, the
 // format codes and the preview stay as they are in English.
 
@@ -50,13 +51,18 @@
 namespace {
 
 // The language a desktop with this environment speaks, as far as this
-// program has a translation for it; "en" otherwise.
+// program has a translation for it: the first of LANGUAGE's list that is
+// English or translated, or else LANG's; "en" when none is translated.
 QString translatedLanguage()
 {
-    const QString language = qEnvironmentVariable("LANG").left(2);
-    for (const char *known : {"it", "de", "fr", "es"}) {
-        if (language == QLatin1String(known))
-            return language;
+    QStringList wanted = qEnvironmentVariable("LANGUAGE").split(u':', Qt::SkipEmptyParts);
+    wanted << qEnvironmentVariable("LANG");
+    for (const QString &name : wanted) {
+        const QString language = name.left(2);
+        for (const char *known : {"en", "it", "de", "fr", "es"}) {
+            if (language == QLatin1String(known))
+                return language;
+        }
     }
     return QStringLiteral("en");
 }
@@ -321,8 +327,9 @@ private:
 private slots:
     void initTestCase()
     {
-        QVERIFY2(!qEnvironmentVariableIsSet("LC_ALL") && !qEnvironmentVariableIsSet("LANGUAGE"),
-                 "this test runs with LANG alone naming the language, as ctest starts it");
+        QVERIFY2(!qEnvironmentVariableIsSet("LC_ALL") && !qEnvironmentVariableIsSet("LC_MESSAGES"),
+                 "this test runs with LANG, and LANGUAGE where set, naming the language, as ctest "
+                 "starts it");
         const QByteArray lang = qgetenv("LANG");
         locale_t wanted = newlocale(LC_ALL_MASK, lang.constData(), locale_t(0));
         if (wanted == locale_t(0))
