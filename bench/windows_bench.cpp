@@ -4,7 +4,7 @@
 // The windows' own work, offscreen: one spin step of a column width (handler,
 // preview rebuild, label update), and loading the font picker with every
 // installed family against the font database listing the same families,
-// fresh and cached.
+// fresh and cached; and installing the translations at start.
 // The ratios are printed after the runs.
 
 #include "ratioreporter.h"
@@ -15,6 +15,7 @@
 #include "settings/settingsstore.h"
 #include "windows/setfont.h"
 #include "windows/spinbutton.h"
+#include "windows/translations.h"
 #include "windows/varnel.h"
 
 #include <QApplication>
@@ -23,6 +24,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QTemporaryDir>
+#include <QTranslator>
 
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
@@ -184,6 +186,20 @@ void BM_FontDatabaseFamilies(benchmark::State &state, Listing listing)
 }
 BENCHMARK_CAPTURE(BM_FontDatabaseFamilies, fresh, Listing::Fresh)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_FontDatabaseFamilies, cached, Listing::Cached)->Unit(benchmark::kMicrosecond);
+
+// What the translations add to every start: finding and installing the
+// program's and Qt's translation for the session's language (LANG), and
+// taking them away again for the next run. Under C only the look-ups remain.
+void BM_InstallTranslations(benchmark::State &state)
+{
+    for (auto _ : state) {
+        InstallTranslations(QStringLiteral(VARNEL_BENCH_TRANSLATIONS_FOLDER));
+        state.PauseTiming();
+        qDeleteAll(qApp->findChildren<QTranslator *>());
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_InstallTranslations)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

@@ -4,11 +4,14 @@
 # needs and the one way it configures a build.
 
 # Building and running; every suite is configured with the build, and one
-# window test uses Qt's private headers.
+# window test uses Qt's private headers. Qt's Linguist tools (lupdate,
+# lrelease) and their CMake functions compile the translations; Qt's own
+# translations give its message box's buttons the desktop's language.
 BUILD_PACKAGES=(
     cmake ninja-build g++ pkg-config
     qt6-base-dev libsqlite3-dev sqlite3 libpq-dev
     qt6-base-private-dev
+    qt6-l10n-tools qt6-tools-dev qt6-translations-l10n
     libgtest-dev libbenchmark-dev
     fonts-liberation fontconfig
 )
@@ -29,10 +32,11 @@ TEST_PACKAGES=(
     dbus at-spi2-core python3-pyatspi python3-gi gir1.2-atspi-2.0
     locales fonts-dejavu-core
 )
-# The locales that window tests run in. Qt brings its own locale data, but a
-# session in a locale needs the C library to know it too; a test whose locale
-# is missing skips.
-TEST_LOCALES=(ar_EG.UTF-8)
+# The locales that window tests run in: Arabic for its digits and direction,
+# and the languages the windows are translated into. Qt brings its own locale
+# data, but a session in a locale needs the C library to know it too; a test
+# whose locale is missing skips.
+TEST_LOCALES=(ar_EG.UTF-8 it_IT.UTF-8 de_DE.UTF-8 fr_FR.UTF-8 es_ES.UTF-8)
 
 as_root() {
     if [ "$(id -u)" -eq 0 ]; then

@@ -5,6 +5,7 @@
 #include "settings/printsettings.h"
 #include "settings/settingsstore.h"
 #include "settings/storechoice.h"
+#include "windows/translations.h"
 #include "windows/varnel.h"
 
 #include <QApplication>
@@ -14,7 +15,8 @@ int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("varnel"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Events Print Setting"));
+    InstallTranslations(TranslationsFolder(QCoreApplication::applicationDirPath()));
+    QApplication::setApplicationDisplayName(QCoreApplication::translate("Varnel", "Events Print Setting"));
     QApplication::setDesktopFileName(QStringLiteral(VARNEL_APP_ID));
 
     // The one settings record and the store live as long as the program. The

@@ -3,6 +3,7 @@
 
 #include "pgrecordset.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 
 #include <libpq-fe.h>
@@ -84,14 +85,16 @@ QString describeLocation(const QString &host, const QString &port, const QString
                          const QString &service)
 {
     QString where;
-    if (!host.isEmpty())
-        where = QStringLiteral("server ") + host + (port.isEmpty() ? QString() : " port " + port);
+    if (!host.isEmpty() && !port.isEmpty())
+        where = QCoreApplication::translate("RecordSet", "server %1 port %2").arg(host, port);
+    else if (!host.isEmpty())
+        where = QCoreApplication::translate("RecordSet", "server %1").arg(host);
     else if (!service.isEmpty())
-        where = QStringLiteral("service ") + service;
+        where = QCoreApplication::translate("RecordSet", "service %1").arg(service);
     else
-        where = QStringLiteral("the default server");
+        where = QCoreApplication::translate("RecordSet", "the default server");
     if (!database.isEmpty())
-        where += QStringLiteral(", database ") + database;
+        where = QCoreApplication::translate("RecordSet", "%1, database %2").arg(where, database);
     return where;
 }
 
@@ -130,9 +133,11 @@ PgRecordSet::PgRecordSet(const QString &connectionString, int lockTimeoutMs)
     char *error = nullptr;
     PQconninfoOption *options = PQconninfoParse(m_connectionString.constData(), &error);
     if (!options) {
-        m_parsedLocation = QStringLiteral("the server that the connection string names");
-        m_unusable = hideSecrets(QStringLiteral("the connection string is not valid: ")
-                                 + (error ? oneLine(error) : QStringLiteral("out of memory")));
+        m_parsedLocation =
+            QCoreApplication::translate("RecordSet", "the server that the connection string names");
+        m_unusable = hideSecrets(
+            QCoreApplication::translate("RecordSet", "the connection string is not valid: %1")
+                .arg(error ? oneLine(error) : QCoreApplication::translate("RecordSet", "out of memory")));
         PQfreemem(error);
         return;
     }
@@ -161,8 +166,9 @@ PgRecordSet::PgRecordSet(const QString &connectionString, int lockTimeoutMs)
     // The connection string shows in desktop entries, process listings and
     // shell histories: a password there is never used, lest it be kept there.
     if (givesPassword)
-        m_unusable = QStringLiteral("the connection string holds a password, which is never used "
-                                    "from there: keep it in ~/.pgpass or the service file");
+        m_unusable = QCoreApplication::translate(
+            "RecordSet", "the connection string holds a password, which is never used "
+                         "from there: keep it in ~/.pgpass or the service file");
 }
 
 PgRecordSet::~PgRecordSet()
@@ -197,14 +203,14 @@ bool PgRecordSet::failFromResult(const pg_result *result)
     const QByteArray code = state ? state : "";
     // Words for the faults an integrator can mend, instead of the server's own.
     if (code == "42P01")
-        return fail(QStringLiteral("the database has no table \"config\""));
+        return fail(QCoreApplication::translate("RecordSet", "the database has no table \"config\""));
     if (code == "42703") {
         const bool options = primary && QByteArray(primary).contains("options");
-        return fail(QStringLiteral("the table \"config\" has no field \"%1\"")
+        return fail(QCoreApplication::translate("RecordSet", "the table \"config\" has no field \"%1\"")
                         .arg(options ? QStringLiteral("Options") : QStringLiteral("Id")));
     }
     if (code == "55P03")
-        return fail(QStringLiteral("another program held a lock for longer than %1 ms")
+        return fail(QCoreApplication::translate("RecordSet", "another program held a lock for longer than %1 ms")
                         .arg(m_lockTimeoutMs));
     if (primary)
         return fail(hideSecrets(QString::fromUtf8(primary)));
@@ -250,7 +256,7 @@ bool PgRecordSet::connect()
                                       "UTF8", nullptr};
         m_connection.reset(PQconnectdbParams(keywords, values, 1));
         if (!m_connection)
-            return fail(QStringLiteral("out of memory"));
+            return fail(QCoreApplication::translate("RecordSet", "out of memory"));
         // The program writes no log: what the server says unasked (the
         // notice that it ends the session, say) is not printed.
         PQsetNoticeProcessor(m_connection.get(), ignoreNotice, nullptr);
@@ -392,7 +398,8 @@ bool PgRecordSet::Update()
         EndRead();
         // A server's text cannot hold it, and cutting the text short there
         // would store something else than what was saved.
-        return fail(QStringLiteral("the text holds a character of code 0, which the server cannot store"));
+        return fail(QCoreApplication::translate(
+            "RecordSet", "the text holds a character of code 0, which the server cannot store"));
     }
     const QByteArray utf8 = m_pendingValue ? m_pendingValue->toUtf8() : QByteArray();
     const char *value = m_pendingValue ? utf8.constData() : nullptr;
@@ -422,7 +429,7 @@ bool PgRecordSet::change(const char *utf8)
     if (PQresultStatus(result.get()) != PGRES_COMMAND_OK)
         return failFromResult(result.get());
     if (std::strcmp(PQcmdTuples(result.get()), "1") != 0)
-        return fail(QStringLiteral("the record was deleted by another program"));
+        return fail(QCoreApplication::translate("RecordSet", "the record was deleted by another program"));
     return true;
 }
 
@@ -476,13 +483,15 @@ bool PgRecordSet::confirmKeys()
 bool PgRecordSet::positionLost()
 {
     m_appendsStopped = true;
-    return fail(QStringLiteral("another program deleted records since the save began"));
+    return fail(
+        QCoreApplication::translate("RecordSet", "another program deleted records since the save began"));
 }
 
 bool PgRecordSet::append(const char *utf8)
 {
     if (m_appendsStopped)
-        return fail(QStringLiteral("another program deleted records since the save began, so a "
+        return fail(QCoreApplication::translate(
+            "RecordSet", "another program deleted records since the save began, so a "
                                    "new record would not come in its place"));
     if (!command("BEGIN"))
         return false;
@@ -505,17 +514,20 @@ bool PgRecordSet::append(const char *utf8)
     if (!readKeys(keys))
         return false;
     if (keys != m_records.keys())
-        return fail(QStringLiteral("another program added or deleted records since the save began"));
+        return fail(QCoreApplication::translate(
+            "RecordSet", "another program added or deleted records since the save began"));
 
     const char *const values[] = {utf8};
     PgResult result(PQexecPrepared(m_connection.get(), kInsert, 1, values, nullptr, nullptr, 0));
     if (PQresultStatus(result.get()) != PGRES_TUPLES_OK)
         return failFromResult(result.get());
     if (PQntuples(result.get()) != 1)
-        return fail(QStringLiteral("the server returned no key for the new record"));
+        return fail(
+            QCoreApplication::translate("RecordSet", "the server returned no key for the new record"));
     const qint64 id = std::strtoll(PQgetvalue(result.get(), 0, 0), nullptr, 10);
     if (!keys.empty() && id <= keys.back())
-        return fail(QStringLiteral("the table's Id sequence gave a new record a key below the last"));
+        return fail(QCoreApplication::translate(
+            "RecordSet", "the table's Id sequence gave a new record a key below the last"));
     if (!command("COMMIT"))
         return false;
     m_records.appended(id);
@@ -540,7 +552,7 @@ bool PgRecordSet::beginEdit()
 bool PgRecordSet::Value(std::optional<QString> &value)
 {
     if (!m_records.hasCurrent())
-        return fail(QStringLiteral("there is no current record"));
+        return fail(QCoreApplication::translate("RecordSet", "there is no current record"));
     // Read for an edit, the record is locked until the Update commits the
     // change in the same transaction, so what is written replaces exactly
     // what was read. A record locked by another program waits at most the
@@ -563,7 +575,7 @@ bool PgRecordSet::Value(std::optional<QString> &value)
     if (PQntuples(result.get()) == 0) {
         if (forEdit)
             EndRead();
-        return fail(QStringLiteral("the record was deleted by another program"));
+        return fail(QCoreApplication::translate("RecordSet", "the record was deleted by another program"));
     }
     if (PQgetisnull(result.get(), 0, 0))
         value.reset();

@@ -3,6 +3,8 @@
 
 #include "recordpositions.h"
 
+#include <QCoreApplication>
+
 void RecordPositions::clear()
 {
     m_built = false;
@@ -68,9 +70,9 @@ std::optional<bool> PositionalRecordSet::Bof() const
 bool PositionalRecordSet::MoveFirst()
 {
     if (!m_records.built())
-        return fail(QStringLiteral("the record set is not available"));
+        return fail(QCoreApplication::translate("RecordSet", "the record set is not available"));
     if (!m_records.moveFirst())
-        return fail(QStringLiteral("the table is empty"));
+        return fail(QCoreApplication::translate("RecordSet", "the table is empty"));
     m_pending = Pending::None;
     return true;
 }
@@ -78,7 +80,7 @@ bool PositionalRecordSet::MoveFirst()
 bool PositionalRecordSet::MoveNext()
 {
     if (!m_records.moveNext())
-        return fail(QStringLiteral("there is no current record"));
+        return fail(QCoreApplication::translate("RecordSet", "there is no current record"));
     m_pending = Pending::None;
     return true;
 }
@@ -86,7 +88,7 @@ bool PositionalRecordSet::MoveNext()
 bool PositionalRecordSet::AddNew()
 {
     if (!m_records.built())
-        return fail(QStringLiteral("the record set is not available"));
+        return fail(QCoreApplication::translate("RecordSet", "the record set is not available"));
     m_pending = Pending::Adding;
     m_pendingValue.reset();
     return true;
@@ -95,7 +97,7 @@ bool PositionalRecordSet::AddNew()
 bool PositionalRecordSet::Edit()
 {
     if (!m_records.hasCurrent())
-        return fail(QStringLiteral("there is no current record"));
+        return fail(QCoreApplication::translate("RecordSet", "there is no current record"));
     m_pending = Pending::Editing;
     m_pendingValue.reset();
     return true;
@@ -104,7 +106,7 @@ bool PositionalRecordSet::Edit()
 bool PositionalRecordSet::SetValue(const QString &value)
 {
     if (m_pending == Pending::None)
-        return fail(QStringLiteral("no record is being added or changed"));
+        return fail(QCoreApplication::translate("RecordSet", "no record is being added or changed"));
     m_pendingValue = value;
     return true;
 }
@@ -127,6 +129,6 @@ PositionalRecordSet::Pending PositionalRecordSet::takePending()
     const Pending pending = m_pending;
     m_pending = Pending::None;
     if (pending == Pending::None)
-        fail(QStringLiteral("no record is being added or changed"));
+        fail(QCoreApplication::translate("RecordSet", "no record is being added or changed"));
     return pending;
 }

@@ -8,6 +8,8 @@
 #include "printsettings.h"
 #include "sqliterecordset.h"
 
+#include <QCoreApplication>
+
 QString NormaliseFontSize(QStringView text, const QLocale &locale)
 {
     return FormatShortest(ReadNumber(text), locale);
@@ -22,7 +24,8 @@ SettingsStore::SettingsStore(std::unique_ptr<RecordSet> records) : m_records(std
 
 QString SettingsStore::problem() const
 {
-    return m_records->location() + QStringLiteral(": ") + m_records->lastError();
+    return QCoreApplication::translate("SettingsStore", "%1: %2", "where the store is: what is wrong")
+        .arg(m_records->location(), m_records->lastError());
 }
 
 QString SettingsStore::LoadPrintFont(PrintSettings &settings, const QLocale &locale)

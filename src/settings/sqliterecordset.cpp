@@ -3,6 +3,7 @@
 
 #include "sqliterecordset.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QStringList>
@@ -21,8 +22,15 @@ void StatementFinalizer::operator()(sqlite3_stmt *statement) const
 
 namespace {
 
-const QString kNoTable = QStringLiteral("the file has no table \"config\"");
-const QString kNoField = QStringLiteral("the table \"config\" has no field \"Options\"");
+QString noTable()
+{
+    return QCoreApplication::translate("RecordSet", "the file has no table \"config\"");
+}
+
+QString noField()
+{
+    return QCoreApplication::translate("RecordSet", "the table \"config\" has no field \"Options\"");
+}
 
 // Leaves a statement ready for its next use whichever way a step ends.
 class StatementUse {
@@ -70,21 +78,22 @@ QString describe(const QString &fileName, int code, const char *engineMessage)
 {
     const QString message = QString::fromUtf8(engineMessage);
     if ((code & 0xff) == SQLITE_CANTOPEN && !QFileInfo::exists(fileName))
-        return QStringLiteral("the file does not exist");
+        return QCoreApplication::translate("RecordSet", "the file does not exist");
     if ((code & 0xff) == SQLITE_NOTADB && isAccessFile(fileName)) {
         // An installation coming from the older platform may have copied its
         // old store in as it was.
-        return QStringLiteral("the file is an Access database file, which this utility cannot "
-                              "read or write; the installation's store has to be converted to "
-                              "an SQLite file with a table config (Id INTEGER PRIMARY KEY, "
-                              "Options TEXT), its records in their old order");
+        return QCoreApplication::translate(
+            "RecordSet", "the file is an Access database file, which this utility cannot "
+                         "read or write; the installation's store has to be converted to "
+                         "an SQLite file with a table config (Id INTEGER PRIMARY KEY, "
+                         "Options TEXT), its records in their old order");
     }
     if ((code & 0xff) == SQLITE_NOTADB)
-        return QStringLiteral("the file is not an SQLite database");
+        return QCoreApplication::translate("RecordSet", "the file is not an SQLite database");
     if (message.startsWith(QLatin1String("no such table")))
-        return kNoTable;
+        return noTable();
     if (message.startsWith(QLatin1String("no such column")))
-        return kNoField;
+        return noField();
     return message;
 }
 
@@ -163,16 +172,17 @@ bool SqliteRecordSet::checkTable()
         return false;
     int code = sqlite3_step(kind.get());
     if (code == SQLITE_DONE)
-        return fail(kNoTable);
+        return fail(noTable());
     if (code != SQLITE_ROW)
         return failFromDatabase(code);
     if (columnText(kind.get(), 0) == QLatin1String("view"))
-        return fail(QStringLiteral("\"config\" is a view, not a table"));
+        return fail(QCoreApplication::translate("RecordSet", "\"config\" is a view, not a table"));
     // Its records are in the order of their key, not in the order they were
     // added, so an appended record need not come last.
     if (sqlite3_column_int(kind.get(), 1) != 0) {
-        return fail(QStringLiteral("the table \"config\" is a WITHOUT ROWID table: its records are "
-                                   "kept in the order of their key, not in the order they were added"));
+        return fail(QCoreApplication::translate(
+            "RecordSet", "the table \"config\" is a WITHOUT ROWID table: its records are "
+                         "kept in the order of their key, not in the order they were added"));
     }
 
     SqliteStatement columns;
@@ -184,7 +194,7 @@ bool SqliteRecordSet::checkTable()
     if (code != SQLITE_DONE)
         return failFromDatabase(code);
     if (!names.contains(QLatin1String("Options"), Qt::CaseInsensitive))
-        return fail(kNoField);
+        return fail(noField());
     // A column of the same name takes the rowid's place in every statement,
     // whatever it holds: the first of SQLite's three names that no column
     // takes is the rowid itself.
@@ -194,8 +204,9 @@ bool SqliteRecordSet::checkTable()
             return true;
         }
     }
-    return fail(QStringLiteral("the table \"config\" has columns named rowid, _rowid_ and oid, "
-                               "which hide the order of its records"));
+    return fail(QCoreApplication::translate(
+        "RecordSet", "the table \"config\" has columns named rowid, _rowid_ and oid, "
+                     "which hide the order of its records"));
 }
 
 bool SqliteRecordSet::prepareStatements()
@@ -233,7 +244,7 @@ bool SqliteRecordSet::Refresh(Purpose purpose)
     if (!open() || !prepareStatements())
         return false;
     if (writing && sqlite3_db_readonly(m_db.get(), "main") == 1)
-        return fail(QStringLiteral("the file cannot be opened for writing"));
+        return fail(QCoreApplication::translate("RecordSet", "the file cannot be opened for writing"));
 
     // A save reads the record set under the write lock that its first Update
     // commits, so no other program (another save among them) moves a record
@@ -330,7 +341,7 @@ bool SqliteRecordSet::change()
     }
     if (sqlite3_changes(m_db.get()) != 1) {
         rollBack();
-        return fail(QStringLiteral("the record was deleted by another program"));
+        return fail(QCoreApplication::translate("RecordSet", "the record was deleted by another program"));
     }
     if (m_transaction == Transaction::Writing) {
         m_transaction = Transaction::None;
@@ -372,7 +383,8 @@ bool SqliteRecordSet::append()
         rowids.empty() ? std::nullopt : std::optional<qint64>(rowids.back());
     if (last != known) {
         rollBack();
-        return fail(QStringLiteral("another program added or removed records since they were read"));
+        return fail(QCoreApplication::translate(
+            "RecordSet", "another program added or removed records since they were read"));
     }
 
     const QByteArray utf8 = m_pendingValue ? m_pendingValue->toUtf8() : QByteArray();
@@ -392,8 +404,9 @@ bool SqliteRecordSet::append()
     // would put the record among the others.
     if (last && rowid <= *last) {
         rollBack();
-        return fail(QStringLiteral("the table has no rowid left after its last record, so a new "
-                                   "record cannot come last"));
+        return fail(QCoreApplication::translate(
+            "RecordSet", "the table has no rowid left after its last record, so a new "
+                         "record cannot come last"));
     }
     m_transaction = Transaction::None;
     code = runOnce(m_commit.get());
@@ -409,7 +422,7 @@ bool SqliteRecordSet::append()
 bool SqliteRecordSet::Value(std::optional<QString> &value)
 {
     if (!m_records.hasCurrent())
-        return fail(QStringLiteral("there is no current record"));
+        return fail(QCoreApplication::translate("RecordSet", "there is no current record"));
     // Read for an edit, the record is read under the write lock that the
     // Update commits in, so what is written replaces exactly what was read.
     if (m_pending == Pending::Editing && m_transaction != Transaction::Writing && !beginWriting())
@@ -421,7 +434,7 @@ bool SqliteRecordSet::Value(std::optional<QString> &value)
         return failFromDatabase(code);
     code = sqlite3_step(statement);
     if (code == SQLITE_DONE)
-        return fail(QStringLiteral("the record was deleted by another program"));
+        return fail(QCoreApplication::translate("RecordSet", "the record was deleted by another program"));
     if (code != SQLITE_ROW)
         return failFromDatabase(code);
     if (sqlite3_column_type(statement, 0) == SQLITE_NULL)

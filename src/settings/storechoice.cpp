@@ -5,6 +5,7 @@
 
 #include "sqliterecordset.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QLibrary>
@@ -36,7 +37,8 @@ public:
     QString lastError() const override { return m_reason; }
     QString location() const override
     {
-        return QStringLiteral("the PostgreSQL server that VARNEL_STORE names");
+        return QCoreApplication::translate("RecordSet",
+                                           "the PostgreSQL server that VARNEL_STORE names");
     }
 
 private:
@@ -66,9 +68,11 @@ std::unique_ptr<RecordSet> ChooseRecordSet(const QString &storeVariable, const Q
         problems << module.errorString();
     }
     if (problems.isEmpty())
-        problems << QStringLiteral("its module %1 is not installed in %2")
+        //: Of the PostgreSQL store: %1 is the module's file name, %2 a folder
+        problems << QCoreApplication::translate("RecordSet", "its module %1 is not installed in %2")
                         .arg(QLatin1String(kModuleName),
                              QDir::cleanPath(folder.filePath(QStringLiteral(VARNEL_MODULE_FOLDER))));
     return std::make_unique<UnavailableRecordSet>(
-        QStringLiteral("the PostgreSQL store cannot be used: ") + problems.join(QStringLiteral("; ")));
+        QCoreApplication::translate("RecordSet", "the PostgreSQL store cannot be used: %1")
+            .arg(problems.join(QStringLiteral("; "))));
 }

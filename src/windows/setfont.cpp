@@ -66,11 +66,11 @@ SetFont::SetFont(QWidget &mainWindow, QLineEdit &fontName, FontFamilies families
       m_families(families ? std::move(families) : FontFamilies(installedFamilies)),
       m_sample(new QLabel(QStringLiteral("Label1"))),
       m_list(new QListWidget),
-      m_save(new QPushButton(QStringLiteral("Save"))),
-      m_close(new QPushButton(QStringLiteral("Close")))
+      m_save(new QPushButton(tr("Save"))),
+      m_close(new QPushButton(tr("Close")))
 {
     setObjectName(QStringLiteral("SetFont"));
-    setWindowTitle(QStringLiteral("Set Font"));
+    setWindowTitle(tr("Set Font"));
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                    | Qt::WindowCloseButtonHint);
     setFont(pickerFont(8.25, true));
@@ -101,7 +101,7 @@ SetFont::SetFont(QWidget &mainWindow, QLineEdit &fontName, FontFamilies families
     white.setColor(QPalette::Window, Qt::white);
     m_sample->setPalette(white);
     // Named by what it shows, the font's name, as the main window's preview is.
-    m_sample->setAccessibleDescription(QStringLiteral("Sample of the selected font"));
+    m_sample->setAccessibleDescription(tr("Sample of the selected font"));
     m_sample->setGeometry(TwipsToPixels(QRect(360, 240, 3735, 375), dpi));
 
     m_list->setParent(panel);
@@ -111,7 +111,7 @@ SetFont::SetFont(QWidget &mainWindow, QLineEdit &fontName, FontFamilies families
     // every entry's; measuring each would shape every family name each time
     // the list is laid out, which costs more than the rest of the loading.
     m_list->setUniformItemSizes(true);
-    m_list->setAccessibleName(QStringLiteral("Installed fonts"));
+    m_list->setAccessibleName(tr("Installed fonts"));
     m_list->setGeometry(TwipsToPixels(QRect(360, 720, 3735, 1590), dpi));
 
     m_save->setParent(panel);

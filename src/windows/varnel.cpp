@@ -36,7 +36,6 @@
 
 namespace {
 
-const QString kTitle = QStringLiteral("Events Print Setting");
 const QString kRuler = QStringLiteral(
     "........10........20........30........40........50........60........70........80");
 
@@ -44,9 +43,10 @@ constexpr int kClientWidth = 9030;
 constexpr int kClientHeight = 5625;
 constexpr int kMaxWidth = 80;
 constexpr std::array<int, kColumnCount> kMinWidth = {1, 1, 4, 5};
-const std::array<QString, kColumnCount> kColumnCaptions = {
-    QStringLiteral("Per. Description"), QStringLiteral("Partition"), QStringLiteral("Event"),
-    QStringLiteral("Operator")};
+// Translated where they are shown, so a translator is asked for them once.
+const std::array<const char *, kColumnCount> kColumnCaptions = {
+    QT_TRANSLATE_NOOP("Varnel", "Per. Description"), QT_TRANSLATE_NOOP("Varnel", "Partition"),
+    QT_TRANSLATE_NOOP("Varnel", "Event"), QT_TRANSLATE_NOOP("Varnel", "Operator")};
 
 // Where every control stands, in twips from the top-left corner of the frame
 // that holds it (of the client area for those in no frame).
@@ -172,7 +172,7 @@ Varnel::Varnel(PrintSettings &settings, SettingsStore &store, const RegionalSett
       m_dateChoice(new QButtonGroup(this))
 {
     setObjectName(QStringLiteral("Varnel"));
-    setWindowTitle(kTitle);
+    setWindowTitle(tr("Events Print Setting"));
     // The format named, so no image plugin has to be asked what the file is.
     setWindowIcon(QPixmap(QStringLiteral(":/varnel/varnel-32.png"), "PNG"));
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
@@ -203,62 +203,69 @@ Varnel::~Varnel()
 
 void Varnel::createFormatFrames()
 {
-    auto *timeFrame = place(new QGroupBox(QStringLiteral("Time Format"), this),
+    auto *timeFrame = place(new QGroupBox(tr("Time Format"), this),
                             QStringLiteral("OraFrm"), m_dpi);
-    const QString timeCaptions[] = {"hh:mm:ss", "hh:mm", "hh:mm AM/PM", "System"};
+    // The format codes are what the printer prints, the same in every language.
+    //: The format of the regional settings
+    const QString timeCaptions[] = {"hh:mm:ss", "hh:mm", "hh:mm AM/PM", tr("System")};
     for (int i = 0; i < 4; ++i) {
         auto *button = place(new QRadioButton(timeCaptions[i], timeFrame), indexed("OpzioneOra", i),
                              m_dpi);
-        button->setAccessibleName(QStringLiteral("Time format ") + timeCaptions[i]);
+        //: %1 is an option's caption: a format code such as hh:mm, or System
+        button->setAccessibleName(tr("Time format %1").arg(timeCaptions[i]));
         m_timeChoice->addButton(button, i);
     }
 
-    auto *dateFrame = place(new QGroupBox(QStringLiteral("Date Format"), this),
+    auto *dateFrame = place(new QGroupBox(tr("Date Format"), this),
                             QStringLiteral("DataFrm(0)"), m_dpi);
-    const QString dateCaptions[] = {"dd/mm/yy", "dd/mm/yyyy", "mm/dd/yy", "mm/dd/yyyy", "System"};
+    const QString dateCaptions[] = {"dd/mm/yy", "dd/mm/yyyy", "mm/dd/yy", "mm/dd/yyyy", tr("System")};
     for (int i = 0; i < 5; ++i) {
         auto *button = place(new QRadioButton(dateCaptions[i], dateFrame),
                              indexed("OpzioneData", i), m_dpi);
-        button->setAccessibleName(QStringLiteral("Date format ") + dateCaptions[i]);
+        //: %1 is an option's caption: a format code such as dd/mm/yy, or System
+        button->setAccessibleName(tr("Date format %1").arg(dateCaptions[i]));
         m_dateChoice->addButton(button, i);
     }
 }
 
 void Varnel::createSeparatorFrame()
 {
-    auto *frame = place(new QGroupBox(QStringLiteral("Separator"), this),
+    auto *frame = place(new QGroupBox(tr("Separator"), this),
                         QStringLiteral("Frame1"), m_dpi);
-    m_separatorOn = place(new StateCheckBox(QStringLiteral("Character"), frame),
+    m_separatorOn = place(new StateCheckBox(tr("Character"), frame),
                           QStringLiteral("SiCarattere"), m_dpi);
-    m_separatorOn->setAccessibleName(QStringLiteral("Print the separator character"));
+    m_separatorOn->setAccessibleName(tr("Print the separator character"));
     m_separatorOn->setState(kChecked);
     m_separator = place(new LimitedLineEdit(1, frame), QStringLiteral("CarattereSeparatore"), m_dpi);
-    m_separator->setAccessibleName(QStringLiteral("Separator character"));
+    m_separator->setAccessibleName(tr("Separator character"));
     m_separator->setTextFromCode(QStringLiteral("|"));
 }
 
 void Varnel::createFontFrame()
 {
-    auto *frame = place(new QGroupBox(QStringLiteral("Font"), this), QStringLiteral("Frame2"), m_dpi);
+    auto *frame = place(new QGroupBox(tr("Font"), this), QStringLiteral("Frame2"), m_dpi);
     m_fontName = place(new LimitedLineEdit(32767, frame), QStringLiteral("PrintFontName"), m_dpi);
-    m_fontName->setAccessibleName(QStringLiteral("Printer font name"));
+    m_fontName->setAccessibleName(tr("Printer font name"));
     m_fontName->setAccessibleDescription(
-        QStringLiteral("Click, or press Alt+Down or F4, to choose from the installed fonts"));
+        tr("Click, or press Alt+Down or F4, to choose from the installed fonts"));
     m_fontName->setTextFromCode(QStringLiteral("Text1"));
     m_fontName->installEventFilter(this);
     m_fontSize = place(new LimitedLineEdit(2, frame), QStringLiteral("PrintFontSize"), m_dpi);
-    m_fontSize->setAccessibleName(QStringLiteral("Printer font size"));
+    m_fontSize->setAccessibleName(tr("Printer font size"));
     m_fontSize->setTextFromCode(QStringLiteral("|"));
-    place(new QLabel(QStringLiteral("Font Size"), frame), QStringLiteral("Label2"), m_dpi);
+    place(new QLabel(tr("Font Size"), frame), QStringLiteral("Label2"), m_dpi);
 }
 
 void Varnel::createColumnFrames()
 {
     for (int i = 0; i < kColumnCount; ++i) {
-        auto *frame = place(new QGroupBox(kColumnCaptions[i], this), indexed("CampoFrm", i), m_dpi);
-        m_fieldOn[i] = place(new StateCheckBox(QStringLiteral("print"), frame),
+        const QString caption = tr(kColumnCaptions[i]);
+        auto *frame = place(new QGroupBox(caption, this), indexed("CampoFrm", i), m_dpi);
+        //: A check box: the column is printed
+        m_fieldOn[i] = place(new StateCheckBox(tr("print"), frame),
                              indexed("SiCampo", i), m_dpi, "SiCampo");
-        m_fieldOn[i]->setAccessibleName(QStringLiteral("Print the %1 column").arg(kColumnCaptions[i]));
+        //: %1 is the column's caption, Event for one
+        m_fieldOn[i]->setAccessibleName(tr("Print the %1 column").arg(caption));
         m_fieldOn[i]->setState(kChecked);
 
         // A width changes only through its spin button: the box hands the
@@ -275,19 +282,20 @@ void Varnel::createColumnFrames()
         // keyboard could never get past that box; a click still gives it the
         // focus, which it hands on as before.
         m_width[i]->setFocusPolicy(Qt::ClickFocus);
-        m_width[i]->setAccessibleName(QStringLiteral("%1 width in characters").arg(kColumnCaptions[i]));
+        m_width[i]->setAccessibleName(tr("%1 width in characters").arg(caption));
         m_width[i]->setTextFromCode(QStringLiteral("Text1"));
         m_width[i]->setAcceptDrops(false);
         m_width[i]->setContextMenuPolicy(Qt::NoContextMenu);
         m_width[i]->installEventFilter(this);
 
         m_spin[i] = place(new SpinButton(frame), indexed("SpinButton1", i), m_dpi, "SpinButton1");
-        m_spin[i]->setAccessibleName(QStringLiteral("Change the %1 width").arg(kColumnCaptions[i]));
+        m_spin[i]->setAccessibleName(tr("Change the %1 width").arg(caption));
         m_spin[i]->setValueSource([this, i] { return widthOf(i); }, kMinWidth[i], kMaxWidth);
     }
-    m_fieldOn[EventOnSecondRow] = place(new StateCheckBox(QStringLiteral("2° row"), m_fieldOn[Event]->parentWidget()),
+    //: A check box: the event goes on a second row of its own
+    m_fieldOn[EventOnSecondRow] = place(new StateCheckBox(tr("2° row"), m_fieldOn[Event]->parentWidget()),
                                         QStringLiteral("SiCampo(4)"), m_dpi);
-    m_fieldOn[EventOnSecondRow]->setAccessibleName(QStringLiteral("Print the event on a second row"));
+    m_fieldOn[EventOnSecondRow]->setAccessibleName(tr("Print the event on a second row"));
 }
 
 void Varnel::createPreview()
@@ -296,17 +304,17 @@ void Varnel::createPreview()
     // name is left to be the shown text and what the label is goes in the
     // description.
     m_ruler = place(previewLabel(this, kRuler, false), QStringLiteral("Label1"), m_dpi);
-    m_ruler->setAccessibleDescription(QStringLiteral("Column ruler"));
+    m_ruler->setAccessibleDescription(tr("Column ruler"));
     m_line1 = place(previewLabel(this, QStringLiteral("Riga1"), true), QStringLiteral("Riga1"), m_dpi);
-    m_line1->setAccessibleDescription(QStringLiteral("Preview of the print line"));
+    m_line1->setAccessibleDescription(tr("Preview of the print line"));
     m_line2 = place(previewLabel(this, QStringLiteral("Riga2"), true), QStringLiteral("Riga2"), m_dpi);
-    m_line2->setAccessibleDescription(QStringLiteral("Preview of the second row"));
+    m_line2->setAccessibleDescription(tr("Preview of the second row"));
 }
 
 void Varnel::createButtons()
 {
-    m_quit = place(new QPushButton(QStringLiteral("&Quit"), this), QStringLiteral("Termina"), m_dpi);
-    m_save = place(new QPushButton(QStringLiteral("&Save"), this), QStringLiteral("Registra"), m_dpi);
+    m_quit = place(new QPushButton(tr("&Quit"), this), QStringLiteral("Termina"), m_dpi);
+    m_save = place(new QPushButton(tr("&Save"), this), QStringLiteral("Registra"), m_dpi);
     // Enter and Escape press neither button.
     for (QPushButton *button : {m_quit, m_save}) {
         button->setAutoDefault(false);
@@ -383,15 +391,16 @@ void Varnel::load()
 
 void Varnel::showLoadProblem()
 {
-    showMessage(QStringLiteral("The settings could not be read from %1.\n"
-                               "The window shows the default settings; Save writes them only "
-                               "once the store can be used.")
+    //: %1 is where the store is and what is wrong with it
+    showMessage(tr("The settings could not be read from %1.\n"
+                   "The window shows the default settings; Save writes them only "
+                   "once the store can be used.")
                     .arg(m_loadProblem));
 }
 
 void Varnel::showMessage(const QString &text)
 {
-    QMessageBox box(QMessageBox::NoIcon, kTitle, text, QMessageBox::Ok, this);
+    QMessageBox box(QMessageBox::NoIcon, windowTitle(), text, QMessageBox::Ok, this);
     box.setTextFormat(Qt::PlainText);
     box.exec();
 }

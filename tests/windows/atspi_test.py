@@ -201,6 +201,7 @@ def start_utility(work, processes, varnel):
                     "CREATE TABLE config (Id INTEGER PRIMARY KEY, Options TEXT);"
                     "INSERT INTO config (Options) VALUES ('PRINTER=LPT1;PORT=9600');"], check=True)
     env = dict(os.environ, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", LC_ALL="C.UTF-8")
+    env.pop("LANGUAGE", None)  # it would choose a translation even under LC_ALL
     return processes.start("varnel", [varnel], cwd=store, env=env)
 
 

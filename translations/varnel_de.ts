@@ -1,0 +1,323 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de">
+<context>
+    <name>RecordSet</name>
+    <message>
+        <source>the record set is not available</source>
+        <translation>die Datensatzmenge ist nicht verfügbar</translation>
+    </message>
+    <message>
+        <source>the table is empty</source>
+        <translation>die Tabelle ist leer</translation>
+    </message>
+    <message>
+        <source>there is no current record</source>
+        <translation>es gibt keinen aktuellen Datensatz</translation>
+    </message>
+    <message>
+        <source>no record is being added or changed</source>
+        <translation>es wird kein Datensatz hinzugefügt oder geändert</translation>
+    </message>
+    <message>
+        <source>the file has no table &quot;config&quot;</source>
+        <translation>die Datei hat keine Tabelle „config“</translation>
+    </message>
+    <message>
+        <source>the table &quot;config&quot; has no field &quot;Options&quot;</source>
+        <translation>die Tabelle „config“ hat kein Feld „Options“</translation>
+    </message>
+    <message>
+        <source>the file does not exist</source>
+        <translation>die Datei existiert nicht</translation>
+    </message>
+    <message>
+        <source>the file is an Access database file, which this utility cannot read or write; the installation&apos;s store has to be converted to an SQLite file with a table config (Id INTEGER PRIMARY KEY, Options TEXT), its records in their old order</source>
+        <translation>die Datei ist eine Access-Datenbankdatei, die dieses Programm weder lesen noch schreiben kann; der Einstellungsspeicher der Anlage muss in eine SQLite-Datei mit einer Tabelle config (Id INTEGER PRIMARY KEY, Options TEXT) umgewandelt werden, die Datensätze in ihrer bisherigen Reihenfolge</translation>
+    </message>
+    <message>
+        <source>the file is not an SQLite database</source>
+        <translation>die Datei ist keine SQLite-Datenbank</translation>
+    </message>
+    <message>
+        <source>&quot;config&quot; is a view, not a table</source>
+        <translation>„config“ ist eine Sicht, keine Tabelle</translation>
+    </message>
+    <message>
+        <source>the table &quot;config&quot; is a WITHOUT ROWID table: its records are kept in the order of their key, not in the order they were added</source>
+        <translation>die Tabelle „config“ ist eine WITHOUT-ROWID-Tabelle: ihre Datensätze stehen in der Reihenfolge ihres Schlüssels, nicht in der Reihenfolge, in der sie hinzugefügt wurden</translation>
+    </message>
+    <message>
+        <source>the table &quot;config&quot; has columns named rowid, _rowid_ and oid, which hide the order of its records</source>
+        <translation>die Tabelle „config“ hat Spalten namens rowid, _rowid_ und oid, die die Reihenfolge ihrer Datensätze verdecken</translation>
+    </message>
+    <message>
+        <source>the file cannot be opened for writing</source>
+        <translation>die Datei kann nicht zum Schreiben geöffnet werden</translation>
+    </message>
+    <message>
+        <source>the record was deleted by another program</source>
+        <translation>der Datensatz wurde von einem anderen Programm gelöscht</translation>
+    </message>
+    <message>
+        <source>another program added or removed records since they were read</source>
+        <translation>ein anderes Programm hat seit dem Lesen Datensätze hinzugefügt oder entfernt</translation>
+    </message>
+    <message>
+        <source>the table has no rowid left after its last record, so a new record cannot come last</source>
+        <translation>die Tabelle hat nach ihrem letzten Datensatz keine rowid mehr frei, daher kann ein neuer Datensatz nicht ans Ende kommen</translation>
+    </message>
+    <message>
+        <source>the PostgreSQL server that VARNEL_STORE names</source>
+        <translation>der PostgreSQL-Server, den VARNEL_STORE nennt</translation>
+    </message>
+    <message>
+        <source>its module %1 is not installed in %2</source>
+        <extracomment>Of the PostgreSQL store: %1 is the module&apos;s file name, %2 a folder</extracomment>
+        <translation>sein Modul %1 ist nicht in %2 installiert</translation>
+    </message>
+    <message>
+        <source>the PostgreSQL store cannot be used: %1</source>
+        <translation>der PostgreSQL-Speicher kann nicht benutzt werden: %1</translation>
+    </message>
+    <message>
+        <source>server %1 port %2</source>
+        <translation>Server %1 Port %2</translation>
+    </message>
+    <message>
+        <source>server %1</source>
+        <translation>Server %1</translation>
+    </message>
+    <message>
+        <source>service %1</source>
+        <translation>Dienst %1</translation>
+    </message>
+    <message>
+        <source>the default server</source>
+        <translation>der Standardserver</translation>
+    </message>
+    <message>
+        <source>%1, database %2</source>
+        <translation>%1, Datenbank %2</translation>
+    </message>
+    <message>
+        <source>the server that the connection string names</source>
+        <translation>der Server, den die Verbindungszeichenkette nennt</translation>
+    </message>
+    <message>
+        <source>the connection string is not valid: %1</source>
+        <translation>die Verbindungszeichenkette ist ungültig: %1</translation>
+    </message>
+    <message>
+        <source>out of memory</source>
+        <translation>nicht genügend Speicher</translation>
+    </message>
+    <message>
+        <source>the connection string holds a password, which is never used from there: keep it in ~/.pgpass or the service file</source>
+        <translation>die Verbindungszeichenkette enthält ein Passwort, das von dort nie verwendet wird: bewahren Sie es in ~/.pgpass oder in der Dienstdatei auf</translation>
+    </message>
+    <message>
+        <source>the database has no table &quot;config&quot;</source>
+        <translation>die Datenbank hat keine Tabelle „config“</translation>
+    </message>
+    <message>
+        <source>the table &quot;config&quot; has no field &quot;%1&quot;</source>
+        <translation>die Tabelle „config“ hat kein Feld „%1“</translation>
+    </message>
+    <message>
+        <source>another program held a lock for longer than %1 ms</source>
+        <translation>ein anderes Programm hat eine Sperre länger als %1 ms gehalten</translation>
+    </message>
+    <message>
+        <source>the text holds a character of code 0, which the server cannot store</source>
+        <translation>der Text enthält ein Zeichen mit dem Code 0, das der Server nicht speichern kann</translation>
+    </message>
+    <message>
+        <source>another program deleted records since the save began</source>
+        <translation>ein anderes Programm hat seit Beginn des Speicherns Datensätze gelöscht</translation>
+    </message>
+    <message>
+        <source>another program deleted records since the save began, so a new record would not come in its place</source>
+        <translation>ein anderes Programm hat seit Beginn des Speicherns Datensätze gelöscht, daher käme ein neuer Datensatz nicht an seine Stelle</translation>
+    </message>
+    <message>
+        <source>another program added or deleted records since the save began</source>
+        <translation>ein anderes Programm hat seit Beginn des Speicherns Datensätze hinzugefügt oder gelöscht</translation>
+    </message>
+    <message>
+        <source>the server returned no key for the new record</source>
+        <translation>der Server hat keinen Schlüssel für den neuen Datensatz zurückgegeben</translation>
+    </message>
+    <message>
+        <source>the table&apos;s Id sequence gave a new record a key below the last</source>
+        <translation>die Id-Sequenz der Tabelle hat einem neuen Datensatz einen Schlüssel unter dem letzten gegeben</translation>
+    </message>
+</context>
+<context>
+    <name>SetFont</name>
+    <message>
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Set Font</source>
+        <translation>Schriftart wählen</translation>
+    </message>
+    <message>
+        <source>Sample of the selected font</source>
+        <translation>Beispiel der gewählten Schriftart</translation>
+    </message>
+    <message>
+        <source>Installed fonts</source>
+        <translation>Installierte Schriftarten</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsStore</name>
+    <message>
+        <source>%1: %2</source>
+        <comment>where the store is: what is wrong</comment>
+        <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>Varnel</name>
+    <message>
+        <source>Events Print Setting</source>
+        <translation>Druckeinstellungen für Ereignisse</translation>
+    </message>
+    <message>
+        <source>Per. Description</source>
+        <translation>Gerätebeschr.</translation>
+    </message>
+    <message>
+        <source>Partition</source>
+        <translation>Bereich</translation>
+    </message>
+    <message>
+        <source>Event</source>
+        <translation>Ereignis</translation>
+    </message>
+    <message>
+        <source>Operator</source>
+        <translation>Bediener</translation>
+    </message>
+    <message>
+        <source>Time Format</source>
+        <translation>Zeitformat</translation>
+    </message>
+    <message>
+        <source>System</source>
+        <extracomment>The format of the regional settings</extracomment>
+        <translation>System</translation>
+    </message>
+    <message>
+        <source>Time format %1</source>
+        <extracomment>%1 is an option&apos;s caption: a format code such as hh:mm, or System</extracomment>
+        <translation>Zeitformat %1</translation>
+    </message>
+    <message>
+        <source>Date Format</source>
+        <translation>Datumsformat</translation>
+    </message>
+    <message>
+        <source>Date format %1</source>
+        <extracomment>%1 is an option&apos;s caption: a format code such as dd/mm/yy, or System</extracomment>
+        <translation>Datumsformat %1</translation>
+    </message>
+    <message>
+        <source>Separator</source>
+        <translation>Trennzeichen</translation>
+    </message>
+    <message>
+        <source>Character</source>
+        <translation>Zeichen</translation>
+    </message>
+    <message>
+        <source>Print the separator character</source>
+        <translation>Trennzeichen drucken</translation>
+    </message>
+    <message>
+        <source>Separator character</source>
+        <translation>Trennzeichen</translation>
+    </message>
+    <message>
+        <source>Font</source>
+        <translation>Schriftart</translation>
+    </message>
+    <message>
+        <source>Printer font name</source>
+        <translation>Name der Druckerschriftart</translation>
+    </message>
+    <message>
+        <source>Click, or press Alt+Down or F4, to choose from the installed fonts</source>
+        <translation>Klicken oder Alt+Herunter oder F4 drücken, um aus den installierten Schriftarten zu wählen</translation>
+    </message>
+    <message>
+        <source>Printer font size</source>
+        <translation>Größe der Druckerschriftart</translation>
+    </message>
+    <message>
+        <source>Font Size</source>
+        <translation>Schriftgröße</translation>
+    </message>
+    <message>
+        <source>print</source>
+        <extracomment>A check box: the column is printed</extracomment>
+        <translation>drucken</translation>
+    </message>
+    <message>
+        <source>Print the %1 column</source>
+        <extracomment>%1 is the column&apos;s caption, Event for one</extracomment>
+        <translation>Spalte %1 drucken</translation>
+    </message>
+    <message>
+        <source>%1 width in characters</source>
+        <translation>Breite der Spalte %1 in Zeichen</translation>
+    </message>
+    <message>
+        <source>Change the %1 width</source>
+        <translation>Breite der Spalte %1 ändern</translation>
+    </message>
+    <message>
+        <source>2° row</source>
+        <extracomment>A check box: the event goes on a second row of its own</extracomment>
+        <translation>2. Zeile</translation>
+    </message>
+    <message>
+        <source>Print the event on a second row</source>
+        <translation>Ereignis in einer zweiten Zeile drucken</translation>
+    </message>
+    <message>
+        <source>Column ruler</source>
+        <translation>Spaltenlineal</translation>
+    </message>
+    <message>
+        <source>Preview of the print line</source>
+        <translation>Vorschau der Druckzeile</translation>
+    </message>
+    <message>
+        <source>Preview of the second row</source>
+        <translation>Vorschau der zweiten Zeile</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>&amp;Beenden</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Speichern</translation>
+    </message>
+    <message>
+        <source>The settings could not be read from %1.
+The window shows the default settings; Save writes them only once the store can be used.</source>
+        <extracomment>%1 is where the store is and what is wrong with it</extracomment>
+        <translation>Die Einstellungen konnten nicht aus %1 gelesen werden.
+Das Fenster zeigt die Standardeinstellungen; „Speichern“ schreibt sie erst, sobald der Einstellungsspeicher benutzbar ist.</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,323 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr">
+<context>
+    <name>RecordSet</name>
+    <message>
+        <source>the record set is not available</source>
+        <translation>le jeu d’enregistrements n’est pas disponible</translation>
+    </message>
+    <message>
+        <source>the table is empty</source>
+        <translation>la table est vide</translation>
+    </message>
+    <message>
+        <source>there is no current record</source>
+        <translation>il n’y a pas d’enregistrement courant</translation>
+    </message>
+    <message>
+        <source>no record is being added or changed</source>
+        <translation>aucun enregistrement n’est en cours d’ajout ou de modification</translation>
+    </message>
+    <message>
+        <source>the file has no table &quot;config&quot;</source>
+        <translation>le fichier n’a pas de table «&#xa0;config&#xa0;»</translation>
+    </message>
+    <message>
+        <source>the table &quot;config&quot; has no field &quot;Options&quot;</source>
+        <translation>la table «&#xa0;config&#xa0;» n’a pas de champ «&#xa0;Options&#xa0;»</translation>
+    </message>
+    <message>
+        <source>the file does not exist</source>
+        <translation>le fichier n’existe pas</translation>
+    </message>
+    <message>
+        <source>the file is an Access database file, which this utility cannot read or write; the installation&apos;s store has to be converted to an SQLite file with a table config (Id INTEGER PRIMARY KEY, Options TEXT), its records in their old order</source>
+        <translation>le fichier est une base de données Access, que cet utilitaire ne peut ni lire ni écrire&#xa0;; le stockage de l’installation doit être converti en un fichier SQLite avec une table config (Id INTEGER PRIMARY KEY, Options TEXT), ses enregistrements dans leur ordre d’origine</translation>
+    </message>
+    <message>
+        <source>the file is not an SQLite database</source>
+        <translation>le fichier n’est pas une base de données SQLite</translation>
+    </message>
+    <message>
+        <source>&quot;config&quot; is a view, not a table</source>
+        <translation>«&#xa0;config&#xa0;» est une vue, pas une table</translation>
+    </message>
+    <message>
+        <source>the table &quot;config&quot; is a WITHOUT ROWID table: its records are kept in the order of their key, not in the order they were added</source>
+        <translation>la table «&#xa0;config&#xa0;» est une table WITHOUT ROWID&#xa0;: ses enregistrements sont rangés dans l’ordre de leur clé, et non dans l’ordre de leur ajout</translation>
+    </message>
+    <message>
+        <source>the table &quot;config&quot; has columns named rowid, _rowid_ and oid, which hide the order of its records</source>
+        <translation>la table «&#xa0;config&#xa0;» a des colonnes nommées rowid, _rowid_ et oid, qui masquent l’ordre de ses enregistrements</translation>
+    </message>
+    <message>
+        <source>the file cannot be opened for writing</source>
+        <translation>le fichier ne peut pas être ouvert en écriture</translation>
+    </message>
+    <message>
+        <source>the record was deleted by another program</source>
+        <translation>l’enregistrement a été supprimé par un autre programme</translation>
+    </message>
+    <message>
+        <source>another program added or removed records since they were read</source>
+        <translation>un autre programme a ajouté ou supprimé des enregistrements depuis leur lecture</translation>
+    </message>
+    <message>
+        <source>the table has no rowid left after its last record, so a new record cannot come last</source>
+        <translation>la table n’a plus de rowid libre après son dernier enregistrement&#xa0;: un nouvel enregistrement ne peut donc pas venir en dernier</translation>
+    </message>
+    <message>
+        <source>the PostgreSQL server that VARNEL_STORE names</source>
+        <translation>le serveur PostgreSQL que désigne VARNEL_STORE</translation>
+    </message>
+    <message>
+        <source>its module %1 is not installed in %2</source>
+        <extracomment>Of the PostgreSQL store: %1 is the module&apos;s file name, %2 a folder</extracomment>
+        <translation>son module %1 n’est pas installé dans %2</translation>
+    </message>
+    <message>
+        <source>the PostgreSQL store cannot be used: %1</source>
+        <translation>le stockage PostgreSQL ne peut pas être utilisé&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>server %1 port %2</source>
+        <translation>serveur %1 port %2</translation>
+    </message>
+    <message>
+        <source>server %1</source>
+        <translation>serveur %1</translation>
+    </message>
+    <message>
+        <source>service %1</source>
+        <translation>service %1</translation>
+    </message>
+    <message>
+        <source>the default server</source>
+        <translation>le serveur par défaut</translation>
+    </message>
+    <message>
+        <source>%1, database %2</source>
+        <translation>%1, base de données %2</translation>
+    </message>
+    <message>
+        <source>the server that the connection string names</source>
+        <translation>le serveur que désigne la chaîne de connexion</translation>
+    </message>
+    <message>
+        <source>the connection string is not valid: %1</source>
+        <translation>la chaîne de connexion n’est pas valide&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>out of memory</source>
+        <translation>mémoire insuffisante</translation>
+    </message>
+    <message>
+        <source>the connection string holds a password, which is never used from there: keep it in ~/.pgpass or the service file</source>
+        <translation>la chaîne de connexion contient un mot de passe, qui n’est jamais utilisé à partir de là&#xa0;: gardez-le dans ~/.pgpass ou dans le fichier de services</translation>
+    </message>
+    <message>
+        <source>the database has no table &quot;config&quot;</source>
+        <translation>la base de données n’a pas de table «&#xa0;config&#xa0;»</translation>
+    </message>
+    <message>
+        <source>the table &quot;config&quot; has no field &quot;%1&quot;</source>
+        <translation>la table «&#xa0;config&#xa0;» n’a pas de champ «&#xa0;%1&#xa0;»</translation>
+    </message>
+    <message>
+        <source>another program held a lock for longer than %1 ms</source>
+        <translation>un autre programme a gardé un verrou plus de %1 ms</translation>
+    </message>
+    <message>
+        <source>the text holds a character of code 0, which the server cannot store</source>
+        <translation>le texte contient un caractère de code 0, que le serveur ne peut pas stocker</translation>
+    </message>
+    <message>
+        <source>another program deleted records since the save began</source>
+        <translation>un autre programme a supprimé des enregistrements depuis le début de la sauvegarde</translation>
+    </message>
+    <message>
+        <source>another program deleted records since the save began, so a new record would not come in its place</source>
+        <translation>un autre programme a supprimé des enregistrements depuis le début de la sauvegarde, un nouvel enregistrement ne viendrait donc pas à sa place</translation>
+    </message>
+    <message>
+        <source>another program added or deleted records since the save began</source>
+        <translation>un autre programme a ajouté ou supprimé des enregistrements depuis le début de la sauvegarde</translation>
+    </message>
+    <message>
+        <source>the server returned no key for the new record</source>
+        <translation>le serveur n’a renvoyé aucune clé pour le nouvel enregistrement</translation>
+    </message>
+    <message>
+        <source>the table&apos;s Id sequence gave a new record a key below the last</source>
+        <translation>la séquence Id de la table a donné à un nouvel enregistrement une clé inférieure à la dernière</translation>
+    </message>
+</context>
+<context>
+    <name>SetFont</name>
+    <message>
+        <source>Save</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Set Font</source>
+        <translation>Choisir la police</translation>
+    </message>
+    <message>
+        <source>Sample of the selected font</source>
+        <translation>Aperçu de la police sélectionnée</translation>
+    </message>
+    <message>
+        <source>Installed fonts</source>
+        <translation>Polices installées</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsStore</name>
+    <message>
+        <source>%1: %2</source>
+        <comment>where the store is: what is wrong</comment>
+        <translation>%1&#xa0;: %2</translation>
+    </message>
+</context>
+<context>
+    <name>Varnel</name>
+    <message>
+        <source>Events Print Setting</source>
+        <translation>Paramètres d’impression des événements</translation>
+    </message>
+    <message>
+        <source>Per. Description</source>
+        <translation>Descr. périphérique</translation>
+    </message>
+    <message>
+        <source>Partition</source>
+        <translation>Partition</translation>
+    </message>
+    <message>
+        <source>Event</source>
+        <translation>Événement</translation>
+    </message>
+    <message>
+        <source>Operator</source>
+        <translation>Opérateur</translation>
+    </message>
+    <message>
+        <source>Time Format</source>
+        <translation>Format de l’heure</translation>
+    </message>
+    <message>
+        <source>System</source>
+        <extracomment>The format of the regional settings</extracomment>
+        <translation>Système</translation>
+    </message>
+    <message>
+        <source>Time format %1</source>
+        <extracomment>%1 is an option&apos;s caption: a format code such as hh:mm, or System</extracomment>
+        <translation>Format de l’heure %1</translation>
+    </message>
+    <message>
+        <source>Date Format</source>
+        <translation>Format de la date</translation>
+    </message>
+    <message>
+        <source>Date format %1</source>
+        <extracomment>%1 is an option&apos;s caption: a format code such as dd/mm/yy, or System</extracomment>
+        <translation>Format de la date %1</translation>
+    </message>
+    <message>
+        <source>Separator</source>
+        <translation>Séparateur</translation>
+    </message>
+    <message>
+        <source>Character</source>
+        <translation>Caractère</translation>
+    </message>
+    <message>
+        <source>Print the separator character</source>
+        <translation>Imprimer le caractère séparateur</translation>
+    </message>
+    <message>
+        <source>Separator character</source>
+        <translation>Caractère séparateur</translation>
+    </message>
+    <message>
+        <source>Font</source>
+        <translation>Police</translation>
+    </message>
+    <message>
+        <source>Printer font name</source>
+        <translation>Nom de la police de l’imprimante</translation>
+    </message>
+    <message>
+        <source>Click, or press Alt+Down or F4, to choose from the installed fonts</source>
+        <translation>Cliquez, ou appuyez sur Alt+Bas ou F4, pour choisir parmi les polices installées</translation>
+    </message>
+    <message>
+        <source>Printer font size</source>
+        <translation>Taille de la police de l’imprimante</translation>
+    </message>
+    <message>
+        <source>Font Size</source>
+        <translation>Taille</translation>
+    </message>
+    <message>
+        <source>print</source>
+        <extracomment>A check box: the column is printed</extracomment>
+        <translation>imprimer</translation>
+    </message>
+    <message>
+        <source>Print the %1 column</source>
+        <extracomment>%1 is the column&apos;s caption, Event for one</extracomment>
+        <translation>Imprimer la colonne %1</translation>
+    </message>
+    <message>
+        <source>%1 width in characters</source>
+        <translation>Largeur de la colonne %1 en caractères</translation>
+    </message>
+    <message>
+        <source>Change the %1 width</source>
+        <translation>Modifier la largeur de la colonne %1</translation>
+    </message>
+    <message>
+        <source>2° row</source>
+        <extracomment>A check box: the event goes on a second row of its own</extracomment>
+        <translation>2e ligne</translation>
+    </message>
+    <message>
+        <source>Print the event on a second row</source>
+        <translation>Imprimer l’événement sur une deuxième ligne</translation>
+    </message>
+    <message>
+        <source>Column ruler</source>
+        <translation>Règle des colonnes</translation>
+    </message>
+    <message>
+        <source>Preview of the print line</source>
+        <translation>Aperçu de la ligne imprimée</translation>
+    </message>
+    <message>
+        <source>Preview of the second row</source>
+        <translation>Aperçu de la deuxième ligne</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>&amp;Quitter</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Enregistrer</translation>
+    </message>
+    <message>
+        <source>The settings could not be read from %1.
+The window shows the default settings; Save writes them only once the store can be used.</source>
+        <extracomment>%1 is where the store is and what is wrong with it</extracomment>
+        <translation>Impossible de lire les paramètres depuis %1.
+La fenêtre affiche les paramètres par défaut&#xa0;; «&#xa0;Enregistrer&#xa0;» ne les écrira que lorsque le stockage sera utilisable.</translation>
+    </message>
+</context>
+</TS>

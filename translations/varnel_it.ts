@@ -1,0 +1,323 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="it">
+<context>
+    <name>RecordSet</name>
+    <message>
+        <source>the record set is not available</source>
+        <translation>l&apos;insieme di record non è disponibile</translation>
+    </message>
+    <message>
+        <source>the table is empty</source>
+        <translation>la tabella è vuota</translation>
+    </message>
+    <message>
+        <source>there is no current record</source>
+        <translation>non c&apos;è un record corrente</translation>
+    </message>
+    <message>
+        <source>no record is being added or changed</source>
+        <translation>nessun record è in corso di aggiunta o modifica</translation>
+    </message>
+    <message>
+        <source>the file has no table &quot;config&quot;</source>
+        <translation>il file non contiene la tabella “config”</translation>
+    </message>
+    <message>
+        <source>the table &quot;config&quot; has no field &quot;Options&quot;</source>
+        <translation>la tabella “config” non ha il campo “Options”</translation>
+    </message>
+    <message>
+        <source>the file does not exist</source>
+        <translation>il file non esiste</translation>
+    </message>
+    <message>
+        <source>the file is an Access database file, which this utility cannot read or write; the installation&apos;s store has to be converted to an SQLite file with a table config (Id INTEGER PRIMARY KEY, Options TEXT), its records in their old order</source>
+        <translation>il file è un database Access, che questo programma non può né leggere né scrivere; l&apos;archivio dell&apos;installazione va convertito in un file SQLite con una tabella config (Id INTEGER PRIMARY KEY, Options TEXT), con i record nel loro ordine originale</translation>
+    </message>
+    <message>
+        <source>the file is not an SQLite database</source>
+        <translation>il file non è un database SQLite</translation>
+    </message>
+    <message>
+        <source>&quot;config&quot; is a view, not a table</source>
+        <translation>“config” è una vista, non una tabella</translation>
+    </message>
+    <message>
+        <source>the table &quot;config&quot; is a WITHOUT ROWID table: its records are kept in the order of their key, not in the order they were added</source>
+        <translation>la tabella “config” è una tabella WITHOUT ROWID: i suoi record sono tenuti nell&apos;ordine della loro chiave, non in quello in cui sono stati aggiunti</translation>
+    </message>
+    <message>
+        <source>the table &quot;config&quot; has columns named rowid, _rowid_ and oid, which hide the order of its records</source>
+        <translation>la tabella “config” ha colonne chiamate rowid, _rowid_ e oid, che nascondono l&apos;ordine dei suoi record</translation>
+    </message>
+    <message>
+        <source>the file cannot be opened for writing</source>
+        <translation>il file non può essere aperto in scrittura</translation>
+    </message>
+    <message>
+        <source>the record was deleted by another program</source>
+        <translation>il record è stato eliminato da un altro programma</translation>
+    </message>
+    <message>
+        <source>another program added or removed records since they were read</source>
+        <translation>un altro programma ha aggiunto o rimosso record dopo la loro lettura</translation>
+    </message>
+    <message>
+        <source>the table has no rowid left after its last record, so a new record cannot come last</source>
+        <translation>la tabella non ha più rowid liberi dopo il suo ultimo record, quindi un nuovo record non può andare in fondo</translation>
+    </message>
+    <message>
+        <source>the PostgreSQL server that VARNEL_STORE names</source>
+        <translation>il server PostgreSQL indicato da VARNEL_STORE</translation>
+    </message>
+    <message>
+        <source>its module %1 is not installed in %2</source>
+        <extracomment>Of the PostgreSQL store: %1 is the module&apos;s file name, %2 a folder</extracomment>
+        <translation>il suo modulo %1 non è installato in %2</translation>
+    </message>
+    <message>
+        <source>the PostgreSQL store cannot be used: %1</source>
+        <translation>l&apos;archivio PostgreSQL non può essere usato: %1</translation>
+    </message>
+    <message>
+        <source>server %1 port %2</source>
+        <translation>server %1 porta %2</translation>
+    </message>
+    <message>
+        <source>server %1</source>
+        <translation>server %1</translation>
+    </message>
+    <message>
+        <source>service %1</source>
+        <translation>servizio %1</translation>
+    </message>
+    <message>
+        <source>the default server</source>
+        <translation>il server predefinito</translation>
+    </message>
+    <message>
+        <source>%1, database %2</source>
+        <translation>%1, database %2</translation>
+    </message>
+    <message>
+        <source>the server that the connection string names</source>
+        <translation>il server indicato dalla stringa di connessione</translation>
+    </message>
+    <message>
+        <source>the connection string is not valid: %1</source>
+        <translation>la stringa di connessione non è valida: %1</translation>
+    </message>
+    <message>
+        <source>out of memory</source>
+        <translation>memoria esaurita</translation>
+    </message>
+    <message>
+        <source>the connection string holds a password, which is never used from there: keep it in ~/.pgpass or the service file</source>
+        <translation>la stringa di connessione contiene una password, che da lì non viene mai usata: tenerla in ~/.pgpass o nel file dei servizi</translation>
+    </message>
+    <message>
+        <source>the database has no table &quot;config&quot;</source>
+        <translation>il database non contiene la tabella “config”</translation>
+    </message>
+    <message>
+        <source>the table &quot;config&quot; has no field &quot;%1&quot;</source>
+        <translation>la tabella “config” non ha il campo “%1”</translation>
+    </message>
+    <message>
+        <source>another program held a lock for longer than %1 ms</source>
+        <translation>un altro programma ha tenuto un blocco per più di %1 ms</translation>
+    </message>
+    <message>
+        <source>the text holds a character of code 0, which the server cannot store</source>
+        <translation>il testo contiene un carattere di codice 0, che il server non può memorizzare</translation>
+    </message>
+    <message>
+        <source>another program deleted records since the save began</source>
+        <translation>un altro programma ha eliminato record dall&apos;inizio del salvataggio</translation>
+    </message>
+    <message>
+        <source>another program deleted records since the save began, so a new record would not come in its place</source>
+        <translation>un altro programma ha eliminato record dall&apos;inizio del salvataggio, quindi un nuovo record non finirebbe al suo posto</translation>
+    </message>
+    <message>
+        <source>another program added or deleted records since the save began</source>
+        <translation>un altro programma ha aggiunto o eliminato record dall&apos;inizio del salvataggio</translation>
+    </message>
+    <message>
+        <source>the server returned no key for the new record</source>
+        <translation>il server non ha restituito alcuna chiave per il nuovo record</translation>
+    </message>
+    <message>
+        <source>the table&apos;s Id sequence gave a new record a key below the last</source>
+        <translation>la sequenza Id della tabella ha dato a un nuovo record una chiave inferiore all&apos;ultima</translation>
+    </message>
+</context>
+<context>
+    <name>SetFont</name>
+    <message>
+        <source>Save</source>
+        <translation>Salva</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Chiudi</translation>
+    </message>
+    <message>
+        <source>Set Font</source>
+        <translation>Scegli il carattere</translation>
+    </message>
+    <message>
+        <source>Sample of the selected font</source>
+        <translation>Esempio del carattere selezionato</translation>
+    </message>
+    <message>
+        <source>Installed fonts</source>
+        <translation>Caratteri installati</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsStore</name>
+    <message>
+        <source>%1: %2</source>
+        <comment>where the store is: what is wrong</comment>
+        <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>Varnel</name>
+    <message>
+        <source>Events Print Setting</source>
+        <translation>Impostazioni stampa eventi</translation>
+    </message>
+    <message>
+        <source>Per. Description</source>
+        <translation>Descr. periferica</translation>
+    </message>
+    <message>
+        <source>Partition</source>
+        <translation>Partizione</translation>
+    </message>
+    <message>
+        <source>Event</source>
+        <translation>Evento</translation>
+    </message>
+    <message>
+        <source>Operator</source>
+        <translation>Operatore</translation>
+    </message>
+    <message>
+        <source>Time Format</source>
+        <translation>Formato ora</translation>
+    </message>
+    <message>
+        <source>System</source>
+        <extracomment>The format of the regional settings</extracomment>
+        <translation>Sistema</translation>
+    </message>
+    <message>
+        <source>Time format %1</source>
+        <extracomment>%1 is an option&apos;s caption: a format code such as hh:mm, or System</extracomment>
+        <translation>Formato ora %1</translation>
+    </message>
+    <message>
+        <source>Date Format</source>
+        <translation>Formato data</translation>
+    </message>
+    <message>
+        <source>Date format %1</source>
+        <extracomment>%1 is an option&apos;s caption: a format code such as dd/mm/yy, or System</extracomment>
+        <translation>Formato data %1</translation>
+    </message>
+    <message>
+        <source>Separator</source>
+        <translation>Separatore</translation>
+    </message>
+    <message>
+        <source>Character</source>
+        <translation>Carattere</translation>
+    </message>
+    <message>
+        <source>Print the separator character</source>
+        <translation>Stampa il carattere separatore</translation>
+    </message>
+    <message>
+        <source>Separator character</source>
+        <translation>Carattere separatore</translation>
+    </message>
+    <message>
+        <source>Font</source>
+        <translation>Tipo di carattere</translation>
+    </message>
+    <message>
+        <source>Printer font name</source>
+        <translation>Nome del carattere della stampante</translation>
+    </message>
+    <message>
+        <source>Click, or press Alt+Down or F4, to choose from the installed fonts</source>
+        <translation>Fare clic, o premere Alt+Giù o F4, per scegliere tra i caratteri installati</translation>
+    </message>
+    <message>
+        <source>Printer font size</source>
+        <translation>Dimensione del carattere della stampante</translation>
+    </message>
+    <message>
+        <source>Font Size</source>
+        <translation>Dimensione</translation>
+    </message>
+    <message>
+        <source>print</source>
+        <extracomment>A check box: the column is printed</extracomment>
+        <translation>stampa</translation>
+    </message>
+    <message>
+        <source>Print the %1 column</source>
+        <extracomment>%1 is the column&apos;s caption, Event for one</extracomment>
+        <translation>Stampa la colonna %1</translation>
+    </message>
+    <message>
+        <source>%1 width in characters</source>
+        <translation>Larghezza della colonna %1 in caratteri</translation>
+    </message>
+    <message>
+        <source>Change the %1 width</source>
+        <translation>Cambia la larghezza della colonna %1</translation>
+    </message>
+    <message>
+        <source>2° row</source>
+        <extracomment>A check box: the event goes on a second row of its own</extracomment>
+        <translation>2ª riga</translation>
+    </message>
+    <message>
+        <source>Print the event on a second row</source>
+        <translation>Stampa l&apos;evento su una seconda riga</translation>
+    </message>
+    <message>
+        <source>Column ruler</source>
+        <translation>Righello delle colonne</translation>
+    </message>
+    <message>
+        <source>Preview of the print line</source>
+        <translation>Anteprima della riga di stampa</translation>
+    </message>
+    <message>
+        <source>Preview of the second row</source>
+        <translation>Anteprima della seconda riga</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>&amp;Esci</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Salva</translation>
+    </message>
+    <message>
+        <source>The settings could not be read from %1.
+The window shows the default settings; Save writes them only once the store can be used.</source>
+        <extracomment>%1 is where the store is and what is wrong with it</extracomment>
+        <translation>Impossibile leggere le impostazioni da %1.
+La finestra mostra le impostazioni predefinite; “Salva” le scrive solo quando l&apos;archivio sarà utilizzabile.</translation>
+    </message>
+</context>
+</TS>
