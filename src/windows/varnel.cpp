@@ -345,8 +345,7 @@ void Varnel::connectHandlers()
         connect(box, &QCheckBox::stateChanged, this, &Varnel::refreshPreview);
     for (int i = 0; i < kColumnCount; ++i) {
         connect(m_width[i], &QLineEdit::textChanged, this, &Varnel::refreshPreview);
-        connect(m_spin[i], &SpinButton::up, this, [this, i] { stepWidth(i, +1); });
-        connect(m_spin[i], &SpinButton::down, this, [this, i] { stepWidth(i, -1); });
+        connect(m_spin[i], &SpinButton::stepped, this, [this, i](int steps) { stepWidth(i, steps); });
     }
     connect(m_fontSize, &QLineEdit::textChanged, this, &Varnel::fontSizeChanged);
     connect(m_fontName, &QLineEdit::textChanged, this, &Varnel::fontNameChanged);
@@ -478,12 +477,19 @@ int Varnel::widthOf(int column) const
     return RoundToInt16(ReadNumber(m_width[column]->text()));
 }
 
-void Varnel::stepWidth(int column, int step)
+void Varnel::stepWidth(int column, int steps)
 {
+    // Each step is an arrow's: up only below the maximum, down only above
+    // the minimum, so a stored width beyond a limit moves only toward it.
+    // Several steps at once stop at the limit and change the box once.
     const int value = widthOf(column);
-    const bool allowed = step > 0 ? value < kMaxWidth : value > kMinWidth[column];
-    if (allowed)
-        m_width[column]->setTextFromCode(QString::number(value + step));
+    int wanted = value;
+    if (steps > 0 && value < kMaxWidth)
+        wanted = std::min(value + steps, kMaxWidth);
+    else if (steps < 0 && value > kMinWidth[column])
+        wanted = std::max(value + steps, kMinWidth[column]);
+    if (wanted != value)
+        m_width[column]->setTextFromCode(QString::number(wanted));
 }
 
 void Varnel::fontSizeChanged()

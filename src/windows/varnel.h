@@ -69,7 +69,7 @@ private:
     PreviewInput previewInput() const;
     void refreshPreview();
     int widthOf(int column) const;
-    void stepWidth(int column, int step);
+    void stepWidth(int column, int steps);
     void fontSizeChanged();
     void fontNameChanged();
     void openFontPicker();

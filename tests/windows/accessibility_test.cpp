@@ -401,6 +401,78 @@ private slots:
         QCOMPARE(nameOf(line1), line1->text());
     }
 
+    void spinKeysStepAsASpinBoxDoes_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("column");
+        QTest::addColumn<int>("stored");
+        QTest::addColumn<int>("shown");
+
+        const std::pair<const char *, int> columns[] = {
+            {"description", 0}, {"partition", 1}, {"event", 2}, {"operator", 3}};
+        const int minimum[] = {1, 1, 4, 5};
+        for (const auto &[name, column] : columns) {
+            const auto row = [&, name = name](const char *what) -> QTestData & {
+                return QTest::addRow("%s, %s", name, what);
+            };
+            row("Home") << int(Qt::Key_Home) << column << 20 << minimum[column];
+            row("End") << int(Qt::Key_End) << column << 20 << 80;
+            row("Page Up") << int(Qt::Key_PageUp) << column << 20 << 30;
+            row("Page Down") << int(Qt::Key_PageDown) << column << 20 << 10;
+            row("Page Up near the maximum") << int(Qt::Key_PageUp) << column << 75 << 80;
+            row("Page Down near the minimum") << int(Qt::Key_PageDown) << column << minimum[column] + 3
+                                              << minimum[column];
+            row("Home at the minimum") << int(Qt::Key_Home) << column << minimum[column] << minimum[column];
+            row("End at the maximum") << int(Qt::Key_End) << column << 80 << 80;
+            row("Page Up at the maximum") << int(Qt::Key_PageUp) << column << 80 << 80;
+            row("Page Down at the minimum") << int(Qt::Key_PageDown) << column << minimum[column]
+                                            << minimum[column];
+        }
+        // A stored width beyond a limit moves only toward the range, as the
+        // arrows move it.
+        QTest::newRow("Home from a stored 100") << int(Qt::Key_Home) << 0 << 100 << 1;
+        QTest::newRow("End from a stored 100") << int(Qt::Key_End) << 0 << 100 << 100;
+        QTest::newRow("Page Up from a stored 100") << int(Qt::Key_PageUp) << 0 << 100 << 100;
+        QTest::newRow("Page Down from a stored 100") << int(Qt::Key_PageDown) << 0 << 100 << 90;
+        QTest::newRow("Home from a stored event 2") << int(Qt::Key_Home) << 2 << 2 << 2;
+        QTest::newRow("End from a stored event 2") << int(Qt::Key_End) << 2 << 2 << 80;
+        QTest::newRow("Page Down from a stored event 2") << int(Qt::Key_PageDown) << 2 << 2 << 2;
+        QTest::newRow("Page Up from a stored event 2") << int(Qt::Key_PageUp) << 2 << 2 << 12;
+    }
+
+    void spinKeysStepAsASpinBoxDoes()
+    {
+        QFETCH(int, key);
+        QFETCH(int, column);
+        QFETCH(int, stored);
+        QFETCH(int, shown);
+        PrintSettings layout = separatedLayout();
+        layout.FieldWidth[column] = qint16(stored);
+        Session s(layout);
+        auto *spin = s.control(QString("SpinButton1(%1)").arg(column));
+        auto *line1 = s.control<QLabel>("Riga1");
+        line1->setText("untouched"); // any rebuild overwrites it
+        g_heard.clear();
+
+        QTest::keyClick(spin, Qt::Key(key));
+
+        // Through the arrows' handler: one new width, one rebuilt preview,
+        // one announcement of the value reached.
+        const bool stepped = shown != stored;
+        QCOMPARE(s.width(column), QString::number(shown));
+        QCOMPARE(valuesHeardFrom(spin), stepped ? QList<QVariant>{shown} : QList<QVariant>{});
+        QCOMPARE(line1->text() != "untouched", stepped);
+        QCOMPARE(nameChangeHeardFrom(line1), stepped);
+        if (stepped) {
+            PrintSettings expected = layout;
+            expected.FieldWidth[column] = qint16(shown);
+            // The line the stored width would give, the clock aside.
+            const QString time = "hh:mm:ss";
+            QCOMPARE(line1->text().mid(time.size()),
+                     Session(expected).control<QLabel>("Riga1")->text().mid(time.size()));
+        }
+    }
+
     void aValueAskedForIsReachedStepByStep_data()
     {
         QTest::addColumn<int>("column");
