@@ -193,6 +193,44 @@ private slots:
         QCOMPARE(spinBoxes, 4);
     }
 
+    void onlyTheWindowsAreWindows()
+    {
+        // The picker as the main window opens it, from the keyboard.
+        Session s;
+        auto *fontName = s.control<QLineEdit>("PrintFontName");
+        fontName->setFocus();
+        QTest::keyClick(fontName, Qt::Key_Down, Qt::AltModifier);
+        SetFont *picker = s.window->fontPicker();
+        QVERIFY(picker);
+        QVERIFY(QTest::qWaitForWindowActive(picker));
+
+        const QList<std::tuple<QWidget *, QAccessible::Role, QString>> windows = {
+            {s.window.get(), QAccessible::Window, "Events Print Setting"},
+            {picker, QAccessible::Dialog, "Set Font"}};
+        for (const auto &[window, role, title] : windows) {
+            QAccessibleInterface *top = accessible(window);
+            QCOMPARE(top->role(), role);
+            QCOMPARE(top->text(QAccessible::Name), title);
+            QCOMPARE(bool(top->state().active), window == picker);
+            QList<QAccessibleInterface *> all;
+            collect(top, all);
+            for (QAccessibleInterface *node : all.mid(1)) {
+                const QString what = node->object() ? node->object()->objectName() : node->text(QAccessible::Name);
+                // A frame is a window's role on the desktop's accessibility bus.
+                QVERIFY2(node->role() != QAccessible::Window && node->role() != QAccessible::Dialog
+                             && node->role() != QAccessible::Border,
+                         qPrintable(what + " claims a window's role"));
+            }
+        }
+        QCOMPARE(accessible(picker->findChild<QWidget *>("PanelFont"))->role(), QAccessible::Pane);
+
+        // The focus back in the main window makes it the active one.
+        s.window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(s.window.get()));
+        QVERIFY(accessible(s.window.get())->state().active);
+        QVERIFY(!accessible(picker)->state().active);
+    }
+
     void checkBoxStatesAreReadable_data()
     {
         QTest::addColumn<qint16>("stored");
