@@ -231,6 +231,71 @@ private slots:
         QVERIFY(!accessible(picker)->state().active);
     }
 
+    void textBoxesAnswerEveryTextQuery_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("offset");
+        QTest::addColumn<int>("boundary");
+        QTest::addColumn<int>("side"); // -1 before, 0 at, 1 after
+        QTest::addColumn<QString>("piece");
+        QTest::addColumn<int>("start");
+
+        const QString name = "DejaVu Sans Mono. Bold";
+        const int end = int(name.size());
+        const int word = QAccessible::WordBoundary;
+        const int character = QAccessible::CharBoundary;
+        const int sentence = QAccessible::SentenceBoundary;
+        const int line = QAccessible::LineBoundary;
+        // What a screen reader asks after End and Ctrl+Left, and around it.
+        QTest::newRow("the word at the end") << name << end << word << 0 << "Bold" << 18;
+        QTest::newRow("the word before the end") << name << end << word << -1 << ". " << 16;
+        QTest::newRow("the word after the end") << name << end << word << 1 << "" << end;
+        QTest::newRow("the word after the last word") << name << 19 << word << 1 << "" << end;
+        QTest::newRow("the word at the start") << name << 0 << word << 0 << "DejaVu" << 0;
+        QTest::newRow("the word before the start") << name << 0 << word << -1 << "" << 0;
+        QTest::newRow("the blank between words") << name << 6 << word << 0 << " " << 6;
+        QTest::newRow("the word after a word") << name << 2 << word << 1 << " " << 6;
+        QTest::newRow("no character at the end") << name << end << character << 0 << "" << end;
+        QTest::newRow("the last character") << name << end << character << -1 << "d" << end - 1;
+        QTest::newRow("the sentence at the end") << name << end << sentence << 0 << "Bold" << 18;
+        QTest::newRow("the sentence before the last") << name << end << sentence << -1 << "DejaVu Sans Mono. "
+                                                       << 0;
+        QTest::newRow("the line at the end") << name << end << line << 0 << name << 0;
+        QTest::newRow("the line after the only line") << name << 3 << line << 1 << "" << end;
+        QTest::newRow("an empty box, a word") << "" << 0 << word << 0 << "" << 0;
+        QTest::newRow("an empty box, a character") << "" << 0 << character << -1 << "" << 0;
+        QTest::newRow("the end, in Qt's words") << name << -1 << word << 0 << "Bold" << 18;
+        QTest::newRow("past the end") << name << end + 1 << word << 0 << "" << -1;
+        // A character outside the Basic Multilingual Plane is one character.
+        QTest::newRow("a character of two units") << QStringLiteral("a\U0001F600b") << 1 << character << 0
+                                                  << QStringLiteral("\U0001F600") << 1;
+    }
+
+    void textBoxesAnswerEveryTextQuery()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, offset);
+        QFETCH(int, boundary);
+        QFETCH(int, side);
+        QFETCH(QString, piece);
+        QFETCH(int, start);
+        Session s;
+        auto *box = s.control<QLineEdit>("PrintFontName");
+        box->setText(text);
+        QAccessibleTextInterface *asked = accessible(box)->textInterface();
+        QVERIFY(asked);
+
+        int from = -2;
+        int to = -2;
+        const auto type = QAccessible::TextBoundaryType(boundary);
+        const QString answer = side < 0 ? asked->textBeforeOffset(offset, type, &from, &to)
+            : side > 0                  ? asked->textAfterOffset(offset, type, &from, &to)
+                                        : asked->textAtOffset(offset, type, &from, &to);
+        QCOMPARE(answer, piece);
+        QCOMPARE(from, start);
+        QCOMPARE(to, start < 0 ? -1 : start + int(piece.size()));
+    }
+
     void checkBoxStatesAreReadable_data()
     {
         QTest::addColumn<qint16>("stored");
