@@ -53,8 +53,9 @@ std::vector<int> pieceEdges(const QString &text, QAccessible::TextBoundaryType b
 
 // The piece of a text at, before or after an offset. At the end of the text
 // (offset = length) no character stands, but a word, a sentence and the line
-// end there: those are the last piece. Asked beyond either end, the answer is
-// empty at that end.
+// end there: those are the last piece. Asked for a piece before the first or
+// after the last, the answer is empty at that end of the text; an offset
+// outside the text gets nothing, at -1 as Qt's own interfaces answer it.
 Piece pieceOf(const QString &text, int offset, QAccessible::TextBoundaryType boundary, Side side)
 {
     const int length = int(text.size());
