@@ -19,10 +19,11 @@ BUILD_PACKAGES=(
 # store tests start in a temporary folder of their own; a virtual display with
 # real clicks and a primary selection; the validators, the desktop-entry
 # launcher (gio), packaging tools, ELF reader and package checker of the
-# install check; a private session bus with the
-# accessibility bus and the client library a screen reader uses; the C
-# library's locales; and a fixed-pitch font with Arabic glyphs for the
-# preview's columns.
+# install check; a private session bus with the accessibility bus and the
+# client library a screen reader uses; the Orca screen reader, which a test
+# runs against the utility, and pgrep, with which that test waits for another
+# Orca of the user to end; the C library's locales; and a fixed-pitch font
+# with Arabic glyphs for the preview's columns.
 TEST_PACKAGES=(
     clang libclang-rt-14-dev
     postgresql-15
@@ -30,6 +31,7 @@ TEST_PACKAGES=(
     desktop-file-utils appstream libglib2.0-bin
     dpkg-dev binutils file lintian man-db groff-base
     dbus at-spi2-core python3-pyatspi python3-gi gir1.2-atspi-2.0
+    orca procps
     locales fonts-dejavu-core
 )
 # The locales that window tests run in: Arabic for its digits and direction,

@@ -3,13 +3,16 @@
 
 #include "setfont.h"
 
+#include "contrast.h"
 #include "lefttorightstyle.h"
+#include "panel.h"
 #include "twips.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QCloseEvent>
 #include <QCollator>
 #include <QFontDatabase>
-#include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -57,6 +60,16 @@ QLocale collationLocale()
     return locale.language() == QLocale::C ? QLocale(QLocale::English) : locale;
 }
 
+// A plain widget would be a nameless filler to assistive technology; the
+// picker is a dialog beside the main window, named by its title, active
+// while it has the focus, so that a screen reader follows the focus into it.
+QAccessibleInterface *accessibleSetFont(const QString &className, QObject *object)
+{
+    if (className == QLatin1String(SetFont::staticMetaObject.className()) && object->isWidgetType())
+        return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Dialog);
+    return nullptr;
+}
+
 } // namespace
 
 SetFont::SetFont(QWidget &mainWindow, QLineEdit &fontName, FontFamilies families)
@@ -69,20 +82,21 @@ SetFont::SetFont(QWidget &mainWindow, QLineEdit &fontName, FontFamilies families
       m_save(new QPushButton(tr("Save"))),
       m_close(new QPushButton(tr("Close")))
 {
+    QAccessible::installFactory(accessibleSetFont); // before the title makes the interface
     setObjectName(QStringLiteral("SetFont"));
     setWindowTitle(tr("Set Font"));
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                    | Qt::WindowCloseButtonHint);
-    setFont(pickerFont(8.25, true));
-    const double dpi = LogicalDpi(*this);
+    // A large desktop font grows the layout and its fonts alike.
+    const double scale = LayoutScale(DesktopFontPoints());
+    setFont(pickerFont(8.25 * scale, true));
+    const double dpi = LogicalDpi(*this) * scale;
     setFixedSize(TwipsToPixels(kClientWidth, dpi), TwipsToPixels(kClientHeight, dpi));
 
     // The panel carries the picker's colours: the window-frame colour behind,
     // the window-text colour in front.
-    auto *panel = new QFrame(this);
+    auto *panel = new Panel(this);
     panel->setObjectName(QStringLiteral("PanelFont"));
-    panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
-    panel->setLineWidth(2);
     panel->setAutoFillBackground(true);
     QPalette colours = panel->palette();
     colours.setColor(QPalette::Window, colours.color(QPalette::Active, QPalette::Button));
@@ -93,13 +107,12 @@ SetFont::SetFont(QWidget &mainWindow, QLineEdit &fontName, FontFamilies families
     m_sample->setParent(panel);
     m_sample->setObjectName(QStringLiteral("Label1"));
     m_sample->setTextFormat(Qt::PlainText);
-    m_sample->setFont(pickerFont(12, false));
+    m_sample->setFont(pickerFont(12 * scale, false));
     m_sample->setFrameStyle(QFrame::Box | QFrame::Plain);
     m_sample->setLineWidth(1);
-    m_sample->setAutoFillBackground(true);
-    QPalette white = m_sample->palette();
-    white.setColor(QPalette::Window, Qt::white);
-    m_sample->setPalette(white);
+    // The window text of a dark palette is light: on the white ground the
+    // sample keeps it only where it reads.
+    PaintBackground(*m_sample, Qt::white);
     // Named by what it shows, the font's name, as the main window's preview is.
     m_sample->setAccessibleDescription(tr("Sample of the selected font"));
     m_sample->setGeometry(TwipsToPixels(QRect(360, 240, 3735, 375), dpi));

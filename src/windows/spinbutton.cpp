@@ -17,6 +17,8 @@ namespace {
 // The first repeat waits a little longer, as keyboard auto-repeat does.
 constexpr int kFirstRepeatMs = 400;
 constexpr int kRepeatMs = 80;
+// Page Up and Page Down step as a spin box's do.
+constexpr int kPageSteps = 10;
 
 // Without an interface of its own the button would be a nameless filler to a
 // screen reader, with nothing to read and no way to step the value.
@@ -126,12 +128,17 @@ int SpinButton::value() const
 
 void SpinButton::stepUp()
 {
-    press(Arrow::Up);
+    stepBy(stepsOf(Arrow::Up));
 }
 
 void SpinButton::stepDown()
 {
-    press(Arrow::Down);
+    stepBy(stepsOf(Arrow::Down));
+}
+
+int SpinButton::stepsOf(Arrow arrow)
+{
+    return arrow == Arrow::Up ? 1 : arrow == Arrow::Down ? -1 : 0;
 }
 
 QRect SpinButton::arrowRect(Arrow arrow) const
@@ -185,13 +192,15 @@ void SpinButton::paintEvent(QPaintEvent *)
 
 void SpinButton::press(Arrow arrow)
 {
-    if (arrow == Arrow::None)
+    stepBy(stepsOf(arrow));
+}
+
+void SpinButton::stepBy(int steps)
+{
+    if (steps == 0)
         return;
     const int before = value();
-    if (arrow == Arrow::Up)
-        emit up();
-    else
-        emit down();
+    emit stepped(steps);
     // Whatever pressed the arrow, a listener hears the new value; a press at
     // a limit changes nothing and so says nothing.
     const int after = value();
@@ -239,6 +248,23 @@ void SpinButton::keyPressEvent(QKeyEvent *event)
         break;
     case Qt::Key_Down:
         stepDown();
+        break;
+    case Qt::Key_PageUp:
+        stepBy(kPageSteps);
+        break;
+    case Qt::Key_PageDown:
+        stepBy(-kPageSteps);
+        break;
+    // As far as the limit in the key's direction: from a stored value
+    // beyond a limit, as many steps as it takes, and nothing the other way,
+    // as the arrows have it.
+    case Qt::Key_Home:
+        if (value() > m_minimum)
+            stepBy(m_minimum - value());
+        break;
+    case Qt::Key_End:
+        if (value() < m_maximum)
+            stepBy(m_maximum - value());
         break;
     default:
         QWidget::keyPressEvent(event);

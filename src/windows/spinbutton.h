@@ -10,8 +10,11 @@
 
 // A pair of arrows, one above the other, that reports presses of its upper
 // and lower half; holding an arrow down repeats. It holds no value: the
-// window decides what a step means. With the keyboard focus, the Up and
-// Down keys press the arrows too.
+// window decides what a step means. With the keyboard focus it takes the
+// keys of a spin box: Up and Down press the arrows, Page Up and Page Down
+// step ten, Home and End step as far as the limits. Whatever steps it, the
+// window hears one request to step, with the number of steps asked for
+// (negative downward), and clamps it at its limits.
 //
 // To assistive technology it is a spin box: the window tells it where the
 // value it steps is read and between which limits the steps move it, and a
@@ -33,10 +36,11 @@ public:
     // Press an arrow as a click on it does.
     void stepUp();
     void stepDown();
+    // Steps by several at once, as one press; a listener hears one change.
+    void stepBy(int steps);
 
 signals:
-    void up();
-    void down();
+    void stepped(int steps);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -51,6 +55,7 @@ private:
     QRect arrowRect(Arrow arrow) const;
     void press(Arrow arrow);
     void repeat();
+    static int stepsOf(Arrow arrow);
 
     Arrow m_pressed = Arrow::None;
     QTimer m_repeat;

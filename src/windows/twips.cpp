@@ -5,6 +5,7 @@
 
 #include "settings/numbers.h"
 
+#include <QFont>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
@@ -31,6 +32,21 @@ double LogicalDpi(const QWidget &widget)
 {
     const QScreen *screen = widget.screen() ? widget.screen() : QGuiApplication::primaryScreen();
     return screen ? screen->logicalDotsPerInch() : 96.0;
+}
+
+double DesktopFontPoints()
+{
+    const QFont font = QGuiApplication::font();
+    if (font.pointSizeF() > 0)
+        return font.pointSizeF();
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    return font.pixelSize() * 72.0 / (screen ? screen->logicalDotsPerInch() : 96.0);
+}
+
+double LayoutScale(double desktopPoints)
+{
+    constexpr double kMeasuredPoints = 10.0;
+    return desktopPoints > kMeasuredPoints ? desktopPoints / kMeasuredPoints : 1.0;
 }
 
 namespace {

@@ -24,6 +24,18 @@ double PixelsToTwips(int pixels, double dpi);
 // it has none yet).
 double LogicalDpi(const QWidget &widget);
 
+// The size in points of the application font that the desktop gives through
+// its platform theme (a font set in pixels is converted at the primary
+// screen's logical DPI).
+double DesktopFontPoints();
+
+// How much the windows grow for the desktop's font: the twips of the layout
+// were measured for fonts of up to 10 points, as the large-fonts setting of
+// the desktops they come from had it, so up to 10 points nothing changes and
+// above it the layout, its fonts and the preview grow with the font
+// (16 points give 1.6).
+double LayoutScale(double desktopPoints);
+
 // Where CentreForm puts a window, in twips: each size is rounded to a whole
 // number (half to even) and halved, dropping the remainder, and the window's
 // half is taken from the screen's. A window larger than the screen gets a

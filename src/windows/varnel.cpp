@@ -4,6 +4,7 @@
 #include "varnel.h"
 
 #include "checkstate.h"
+#include "contrast.h"
 #include "lefttorightstyle.h"
 #include "limitedlineedit.h"
 #include "previewlabel.h"
@@ -16,6 +17,8 @@
 #include "settings/printsettings.h"
 #include "settings/settingsstore.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCloseEvent>
@@ -121,7 +124,7 @@ Widget *place(Widget *widget, const QString &name, double dpi, std::string_view 
     return widget;
 }
 
-QFont previewFont()
+QFont previewFont(double scale)
 {
     // The preview lines must stay column-aligned under the ruler on machines
     // without this font, so any fixed-pitch face may stand in for it.
@@ -129,7 +132,7 @@ QFont previewFont()
     // through every installed font where Courier New is missing.
     QFont font;
     font.setFamilies({QStringLiteral("Courier New"), QStringLiteral("Liberation Mono")});
-    font.setPointSizeF(8.25);
+    font.setPointSizeF(8.25 * scale);
     font.setStyleHint(QFont::TypeWriter);
     font.setFixedPitch(true);
     return font;
@@ -137,26 +140,31 @@ QFont previewFont()
 
 // The layout is measured for the small dialog font of the installations this
 // program comes from; desktop fonts here are larger and would clip captions.
-// So the window keeps the desktop's typeface at that size.
-QFont windowFont()
+// So the window keeps the desktop's typeface at that size, grown as the
+// layout grows for a large desktop font.
+QFont windowFont(double scale)
 {
     QFont font = QApplication::font();
-    font.setPointSizeF(8.25);
+    font.setPointSizeF(8.25 * scale);
     return font;
 }
 
-QLabel *previewLabel(QWidget *parent, const QString &text, bool white)
+QLabel *previewLabel(QWidget *parent, const QString &text, bool white, double scale)
 {
     auto *label = new PreviewLabel(text, parent);
-    label->setFont(previewFont());
-    if (white) {
-        label->setAutoFillBackground(true);
-        QPalette palette = label->palette();
-        palette.setColor(QPalette::Window, Qt::white);
-        palette.setColor(QPalette::WindowText, Qt::black);
-        label->setPalette(palette);
-    }
+    label->setFont(previewFont(scale));
+    if (white)
+        PaintBackground(*label, Qt::white);
     return label;
+}
+
+// A plain widget would be a nameless filler to assistive technology; the
+// main window is a window, named by its title, active while it has the focus.
+QAccessibleInterface *accessibleVarnel(const QString &className, QObject *object)
+{
+    if (className == QLatin1String(Varnel::staticMetaObject.className()) && object->isWidgetType())
+        return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Window);
+    return nullptr;
 }
 
 } // namespace
@@ -167,10 +175,12 @@ Varnel::Varnel(PrintSettings &settings, SettingsStore &store, const RegionalSett
       m_settings(settings),
       m_store(store),
       m_regional(regional),
-      m_dpi(LogicalDpi(*this)),
+      m_scale(LayoutScale(DesktopFontPoints())),
+      m_dpi(LogicalDpi(*this) * m_scale),
       m_timeChoice(new QButtonGroup(this)),
       m_dateChoice(new QButtonGroup(this))
 {
+    QAccessible::installFactory(accessibleVarnel); // before the title makes the interface
     setObjectName(QStringLiteral("Varnel"));
     setWindowTitle(tr("Events Print Setting"));
     // The format named, so no image plugin has to be asked what the file is.
@@ -178,7 +188,7 @@ Varnel::Varnel(PrintSettings &settings, SettingsStore &store, const RegionalSett
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                    | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     setFixedSize(TwipsToPixels(kClientWidth, m_dpi), TwipsToPixels(kClientHeight, m_dpi));
-    setFont(windowFont());
+    setFont(windowFont(m_scale));
 
     createFormatFrames();
     createSeparatorFrame();
@@ -303,11 +313,11 @@ void Varnel::createPreview()
     // A label's accessible name is all a screen reader reads of it, so the
     // name is left to be the shown text and what the label is goes in the
     // description.
-    m_ruler = place(previewLabel(this, kRuler, false), QStringLiteral("Label1"), m_dpi);
+    m_ruler = place(previewLabel(this, kRuler, false, m_scale), QStringLiteral("Label1"), m_dpi);
     m_ruler->setAccessibleDescription(tr("Column ruler"));
-    m_line1 = place(previewLabel(this, QStringLiteral("Riga1"), true), QStringLiteral("Riga1"), m_dpi);
+    m_line1 = place(previewLabel(this, QStringLiteral("Riga1"), true, m_scale), QStringLiteral("Riga1"), m_dpi);
     m_line1->setAccessibleDescription(tr("Preview of the print line"));
-    m_line2 = place(previewLabel(this, QStringLiteral("Riga2"), true), QStringLiteral("Riga2"), m_dpi);
+    m_line2 = place(previewLabel(this, QStringLiteral("Riga2"), true, m_scale), QStringLiteral("Riga2"), m_dpi);
     m_line2->setAccessibleDescription(tr("Preview of the second row"));
 }
 
@@ -353,8 +363,7 @@ void Varnel::connectHandlers()
         connect(box, &QCheckBox::stateChanged, this, &Varnel::refreshPreview);
     for (int i = 0; i < kColumnCount; ++i) {
         connect(m_width[i], &QLineEdit::textChanged, this, &Varnel::refreshPreview);
-        connect(m_spin[i], &SpinButton::up, this, [this, i] { stepWidth(i, +1); });
-        connect(m_spin[i], &SpinButton::down, this, [this, i] { stepWidth(i, -1); });
+        connect(m_spin[i], &SpinButton::stepped, this, [this, i](int steps) { stepWidth(i, steps); });
     }
     connect(m_fontSize, &QLineEdit::textChanged, this, &Varnel::fontSizeChanged);
     connect(m_fontName, &QLineEdit::textChanged, this, &Varnel::fontNameChanged);
@@ -487,12 +496,19 @@ int Varnel::widthOf(int column) const
     return RoundToInt16(ReadNumber(m_width[column]->text()));
 }
 
-void Varnel::stepWidth(int column, int step)
+void Varnel::stepWidth(int column, int steps)
 {
+    // Each step is an arrow's: up only below the maximum, down only above
+    // the minimum, so a stored width beyond a limit moves only toward it.
+    // Several steps at once stop at the limit and change the box once.
     const int value = widthOf(column);
-    const bool allowed = step > 0 ? value < kMaxWidth : value > kMinWidth[column];
-    if (allowed)
-        m_width[column]->setTextFromCode(QString::number(value + step));
+    int wanted = value;
+    if (steps > 0 && value < kMaxWidth)
+        wanted = std::min(value + steps, kMaxWidth);
+    else if (steps < 0 && value > kMinWidth[column])
+        wanted = std::max(value + steps, kMinWidth[column]);
+    if (wanted != value)
+        m_width[column]->setTextFromCode(QString::number(wanted));
 }
 
 void Varnel::fontSizeChanged()
@@ -503,7 +519,7 @@ void Varnel::fontSizeChanged()
     if (!size || *size <= 0.0)
         return;
     QFont font = m_fontName->font();
-    font.setPointSizeF(std::min(*size, 400.0));
+    font.setPointSizeF(std::min(*size, 400.0) * m_scale);
     m_fontName->setFont(font);
 }
 

@@ -69,7 +69,7 @@ private:
     PreviewInput previewInput() const;
     void refreshPreview();
     int widthOf(int column) const;
-    void stepWidth(int column, int step);
+    void stepWidth(int column, int steps);
     void fontSizeChanged();
     void fontNameChanged();
     void openFontPicker();
@@ -81,6 +81,9 @@ private:
     PrintSettings &m_settings;
     SettingsStore &m_store;
     const RegionalSettings m_regional;
+    // How much a large desktop font grows the layout and its fonts.
+    const double m_scale;
+    // The DPI that turns the layout's twips into pixels, grown by m_scale.
     const double m_dpi;
     bool m_loaded = false;
     QString m_loadProblem;

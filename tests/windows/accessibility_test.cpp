@@ -193,6 +193,109 @@ private slots:
         QCOMPARE(spinBoxes, 4);
     }
 
+    void onlyTheWindowsAreWindows()
+    {
+        // The picker as the main window opens it, from the keyboard.
+        Session s;
+        auto *fontName = s.control<QLineEdit>("PrintFontName");
+        fontName->setFocus();
+        QTest::keyClick(fontName, Qt::Key_Down, Qt::AltModifier);
+        SetFont *picker = s.window->fontPicker();
+        QVERIFY(picker);
+        QVERIFY(QTest::qWaitForWindowActive(picker));
+
+        const QList<std::tuple<QWidget *, QAccessible::Role, QString>> windows = {
+            {s.window.get(), QAccessible::Window, "Events Print Setting"},
+            {picker, QAccessible::Dialog, "Set Font"}};
+        for (const auto &[window, role, title] : windows) {
+            QAccessibleInterface *top = accessible(window);
+            QCOMPARE(top->role(), role);
+            QCOMPARE(top->text(QAccessible::Name), title);
+            QCOMPARE(bool(top->state().active), window == picker);
+            QList<QAccessibleInterface *> all;
+            collect(top, all);
+            for (QAccessibleInterface *node : all.mid(1)) {
+                const QString what = node->object() ? node->object()->objectName() : node->text(QAccessible::Name);
+                // A frame is a window's role on the desktop's accessibility bus.
+                QVERIFY2(node->role() != QAccessible::Window && node->role() != QAccessible::Dialog
+                             && node->role() != QAccessible::Border,
+                         qPrintable(what + " claims a window's role"));
+            }
+        }
+        QCOMPARE(accessible(picker->findChild<QWidget *>("PanelFont"))->role(), QAccessible::Pane);
+
+        // The focus back in the main window makes it the active one.
+        s.window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(s.window.get()));
+        QVERIFY(accessible(s.window.get())->state().active);
+        QVERIFY(!accessible(picker)->state().active);
+    }
+
+    void textBoxesAnswerEveryTextQuery_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("offset");
+        QTest::addColumn<int>("boundary");
+        QTest::addColumn<int>("side"); // -1 before, 0 at, 1 after
+        QTest::addColumn<QString>("piece");
+        QTest::addColumn<int>("start");
+
+        const QString name = "DejaVu Sans Mono. Bold";
+        const int end = int(name.size());
+        const int word = QAccessible::WordBoundary;
+        const int character = QAccessible::CharBoundary;
+        const int sentence = QAccessible::SentenceBoundary;
+        const int line = QAccessible::LineBoundary;
+        // What a screen reader asks after End and Ctrl+Left, and around it.
+        QTest::newRow("the word at the end") << name << end << word << 0 << "Bold" << 18;
+        QTest::newRow("the word before the end") << name << end << word << -1 << ". " << 16;
+        QTest::newRow("the word after the end") << name << end << word << 1 << "" << end;
+        QTest::newRow("the word after the last word") << name << 19 << word << 1 << "" << end;
+        QTest::newRow("the word at the start") << name << 0 << word << 0 << "DejaVu" << 0;
+        QTest::newRow("the word before the start") << name << 0 << word << -1 << "" << 0;
+        QTest::newRow("the blank between words") << name << 6 << word << 0 << " " << 6;
+        QTest::newRow("the word after a word") << name << 2 << word << 1 << " " << 6;
+        QTest::newRow("no character at the end") << name << end << character << 0 << "" << end;
+        QTest::newRow("the last character") << name << end << character << -1 << "d" << end - 1;
+        QTest::newRow("the sentence at the end") << name << end << sentence << 0 << "Bold" << 18;
+        QTest::newRow("the sentence before the last") << name << end << sentence << -1 << "DejaVu Sans Mono. "
+                                                       << 0;
+        QTest::newRow("the line at the end") << name << end << line << 0 << name << 0;
+        QTest::newRow("the line after the only line") << name << 3 << line << 1 << "" << end;
+        QTest::newRow("an empty box, a word") << "" << 0 << word << 0 << "" << 0;
+        QTest::newRow("an empty box, a character") << "" << 0 << character << -1 << "" << 0;
+        QTest::newRow("the end, in Qt's words") << name << -1 << word << 0 << "Bold" << 18;
+        QTest::newRow("past the end") << name << end + 1 << word << 0 << "" << -1;
+        // A character outside the Basic Multilingual Plane is one character.
+        QTest::newRow("a character of two units") << QStringLiteral("a\U0001F600b") << 1 << character << 0
+                                                  << QStringLiteral("\U0001F600") << 1;
+    }
+
+    void textBoxesAnswerEveryTextQuery()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, offset);
+        QFETCH(int, boundary);
+        QFETCH(int, side);
+        QFETCH(QString, piece);
+        QFETCH(int, start);
+        Session s;
+        auto *box = s.control<QLineEdit>("PrintFontName");
+        box->setText(text);
+        QAccessibleTextInterface *asked = accessible(box)->textInterface();
+        QVERIFY(asked);
+
+        int from = -2;
+        int to = -2;
+        const auto type = QAccessible::TextBoundaryType(boundary);
+        const QString answer = side < 0 ? asked->textBeforeOffset(offset, type, &from, &to)
+            : side > 0                  ? asked->textAfterOffset(offset, type, &from, &to)
+                                        : asked->textAtOffset(offset, type, &from, &to);
+        QCOMPARE(answer, piece);
+        QCOMPARE(from, start);
+        QCOMPARE(to, start < 0 ? -1 : start + int(piece.size()));
+    }
+
     void checkBoxStatesAreReadable_data()
     {
         QTest::addColumn<qint16>("stored");
@@ -399,6 +502,78 @@ private slots:
         QCOMPARE(line1->text() != "untouched", stepped);
         QCOMPARE(nameChangeHeardFrom(line1), stepped);
         QCOMPARE(nameOf(line1), line1->text());
+    }
+
+    void spinKeysStepAsASpinBoxDoes_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("column");
+        QTest::addColumn<int>("stored");
+        QTest::addColumn<int>("shown");
+
+        const std::pair<const char *, int> columns[] = {
+            {"description", 0}, {"partition", 1}, {"event", 2}, {"operator", 3}};
+        const int minimum[] = {1, 1, 4, 5};
+        for (const auto &[name, column] : columns) {
+            const auto row = [&, name = name](const char *what) -> QTestData & {
+                return QTest::addRow("%s, %s", name, what);
+            };
+            row("Home") << int(Qt::Key_Home) << column << 20 << minimum[column];
+            row("End") << int(Qt::Key_End) << column << 20 << 80;
+            row("Page Up") << int(Qt::Key_PageUp) << column << 20 << 30;
+            row("Page Down") << int(Qt::Key_PageDown) << column << 20 << 10;
+            row("Page Up near the maximum") << int(Qt::Key_PageUp) << column << 75 << 80;
+            row("Page Down near the minimum") << int(Qt::Key_PageDown) << column << minimum[column] + 3
+                                              << minimum[column];
+            row("Home at the minimum") << int(Qt::Key_Home) << column << minimum[column] << minimum[column];
+            row("End at the maximum") << int(Qt::Key_End) << column << 80 << 80;
+            row("Page Up at the maximum") << int(Qt::Key_PageUp) << column << 80 << 80;
+            row("Page Down at the minimum") << int(Qt::Key_PageDown) << column << minimum[column]
+                                            << minimum[column];
+        }
+        // A stored width beyond a limit moves only toward the range, as the
+        // arrows move it.
+        QTest::newRow("Home from a stored 100") << int(Qt::Key_Home) << 0 << 100 << 1;
+        QTest::newRow("End from a stored 100") << int(Qt::Key_End) << 0 << 100 << 100;
+        QTest::newRow("Page Up from a stored 100") << int(Qt::Key_PageUp) << 0 << 100 << 100;
+        QTest::newRow("Page Down from a stored 100") << int(Qt::Key_PageDown) << 0 << 100 << 90;
+        QTest::newRow("Home from a stored event 2") << int(Qt::Key_Home) << 2 << 2 << 2;
+        QTest::newRow("End from a stored event 2") << int(Qt::Key_End) << 2 << 2 << 80;
+        QTest::newRow("Page Down from a stored event 2") << int(Qt::Key_PageDown) << 2 << 2 << 2;
+        QTest::newRow("Page Up from a stored event 2") << int(Qt::Key_PageUp) << 2 << 2 << 12;
+    }
+
+    void spinKeysStepAsASpinBoxDoes()
+    {
+        QFETCH(int, key);
+        QFETCH(int, column);
+        QFETCH(int, stored);
+        QFETCH(int, shown);
+        PrintSettings layout = separatedLayout();
+        layout.FieldWidth[column] = qint16(stored);
+        Session s(layout);
+        auto *spin = s.control(QString("SpinButton1(%1)").arg(column));
+        auto *line1 = s.control<QLabel>("Riga1");
+        line1->setText("untouched"); // any rebuild overwrites it
+        g_heard.clear();
+
+        QTest::keyClick(spin, Qt::Key(key));
+
+        // Through the arrows' handler: one new width, one rebuilt preview,
+        // one announcement of the value reached.
+        const bool stepped = shown != stored;
+        QCOMPARE(s.width(column), QString::number(shown));
+        QCOMPARE(valuesHeardFrom(spin), stepped ? QList<QVariant>{shown} : QList<QVariant>{});
+        QCOMPARE(line1->text() != "untouched", stepped);
+        QCOMPARE(nameChangeHeardFrom(line1), stepped);
+        if (stepped) {
+            PrintSettings expected = layout;
+            expected.FieldWidth[column] = qint16(shown);
+            // The line the stored width would give, the clock aside.
+            const QString time = "hh:mm:ss";
+            QCOMPARE(line1->text().mid(time.size()),
+                     Session(expected).control<QLabel>("Riga1")->text().mid(time.size()));
+        }
     }
 
     void aValueAskedForIsReachedStepByStep_data()

@@ -6,10 +6,12 @@ AT-SPI accessibility bus, not only through Qt's side of it.
 
 Starts a virtual display, a private session bus and the accessibility bus
 launcher, then the utility on a demo store, and, as a screen reader would,
-reads the preview line and steps one width with the spin button's increase
-action. Everything started here is ended here, by its process id; the test
-adopts whatever its children leave behind (the registry daemon is started
-detached), so nothing outlives it.
+reads the preview line, steps one width with the spin button's increase
+action, and asks every text box for its text at, before and after every
+offset, for every boundary, each answer within a short time. Everything
+started here is ended here, by its process id; the test adopts whatever its
+children leave behind (the registry daemon is started detached), so nothing
+outlives it. The set-up serves the Orca test too.
 
 Usage: atspi_test.py VARNEL"""
 
@@ -24,6 +26,10 @@ import tempfile
 import time
 
 TIMEOUT_S = 30
+# How long one text query may take before it counts as a hang. A box of a
+# few characters answers in well under a millisecond; the limit allows for
+# a loaded machine and the sanitizer build.
+QUERY_TIMEOUT_MS = 3000
 LAUNCHER = "/usr/libexec/at-spi-bus-launcher"
 PR_SET_CHILD_SUBREAPER = 36
 
@@ -288,6 +294,105 @@ def act_as_a_screen_reader(start_varnel):
     wait("the value change on the bus", lambda: heard_from(spin, "accessible-value"))
     wait("the preview's name change on the bus", lambda: heard_from(line1, "accessible-name"))
     print("read the preview %r, stepped the description width to 21 and heard both changes" % after)
+
+    ask_every_text_box(pyatspi, window, varnel)
+
+
+# The text boxes of the main window, by their accessible names, and whether
+# the user can type into each.
+TEXT_BOXES = {
+    "Separator character": True,
+    "Printer font name": True,
+    "Printer font size": True,
+    "Per. Description width in characters": False,
+    "Partition width in characters": False,
+    "Event width in characters": False,
+    "Operator width in characters": False,
+}
+# Words, blanks, punctuation and two sentences: every boundary has pieces.
+FONT_NAME = "DejaVu Sans Mono. Bold"
+
+
+def ask_every_text_box(pyatspi, window, varnel):
+    """Every query a screen reader makes of a text box, at every offset from
+    0 to the length, for every boundary: each is answered at once, with a
+    piece of the box's text that stands where the answer says."""
+    from gi.repository import GLib
+
+    boxes = []
+    pyatspi.findAllDescendants(window, lambda n: n.name in TEXT_BOXES and boxes.append(n))
+    if sorted(box.name for box in boxes) != sorted(TEXT_BOXES):
+        raise Failure("the text boxes on the bus are %r" % sorted(box.name for box in boxes))
+
+    name_box = next(box for box in boxes if box.name == "Printer font name")
+    if not name_box.queryEditableText().setTextContents(FONT_NAME):
+        raise Failure("the font name could not be set")
+    wait_for("the new font name", lambda: name_box.queryText().getText(0, -1) == FONT_NAME)
+
+    # A query that the program never answers fails after this time, instead
+    # of holding the test until ctest ends it.
+    pyatspi.setTimeout(QUERY_TIMEOUT_MS, -1)
+    boundaries = [pyatspi.TEXT_BOUNDARY_CHAR, pyatspi.TEXT_BOUNDARY_WORD_START, pyatspi.TEXT_BOUNDARY_WORD_END,
+                  pyatspi.TEXT_BOUNDARY_SENTENCE_START, pyatspi.TEXT_BOUNDARY_SENTENCE_END,
+                  pyatspi.TEXT_BOUNDARY_LINE_START, pyatspi.TEXT_BOUNDARY_LINE_END]
+    asked = 0
+    slowest = 0.0
+    for box in boxes:
+        text = box.queryText()
+        whole = text.getText(0, -1)
+        for offset in range(len(whole) + 1):
+            for boundary in boundaries:
+                answers = {}
+                for side in ("Before", "At", "After"):
+                    query = getattr(text, "getText%sOffset" % side)
+                    what = "%s: text %s offset %d of %r, %s" % (box.name, side.lower(), offset, whole, boundary)
+                    started = time.monotonic()
+                    try:
+                        piece, start, end = query(offset, boundary)
+                    except GLib.Error as error:
+                        raise Failure("%s: no answer (%s)" % (what, error.message))
+                    slowest = max(slowest, time.monotonic() - started)
+                    asked += 1
+                    nothing = (piece, start, end) == ("", -1, -1)  # as Qt's own interfaces say it
+                    if not nothing and (piece != whole[start:end] or not 0 <= start <= end <= len(whole)):
+                        raise Failure("%s: %r from %d to %d" % (what, piece, start, end))
+                    answers[side] = (piece, start, end)
+                check_neighbours(box.name, whole, offset, boundary, answers)
+
+        if varnel.poll() is not None:
+            raise Failure("the utility ended while %s was asked" % box.name)
+
+    # What a screen reader asks after End and Ctrl+Left in the name box.
+    at_end = name_box.queryText().getTextAtOffset(len(FONT_NAME), pyatspi.TEXT_BOUNDARY_WORD_START)
+    if at_end[0] != "Bold":
+        raise Failure("the word at the end of %r reads %r" % (FONT_NAME, at_end))
+    # A box that takes no text says so, and only so.
+    for box in boxes:
+        states = box.getState()
+        editable = states.contains(pyatspi.STATE_EDITABLE)
+        read_only = states.contains(pyatspi.STATE_READ_ONLY)
+        if (editable, read_only) != (TEXT_BOXES[box.name], not TEXT_BOXES[box.name]):
+            raise Failure("%s says editable %s, read only %s" % (box.name, editable, read_only))
+    # Still answering, and still itself.
+    if window.name != "Events Print Setting" or name_box.queryText().getText(0, -1) != FONT_NAME:
+        raise Failure("after the queries the window reads %r" % window.name)
+    print("asked %d text queries of %d boxes, the slowest answered in %.0f ms"
+          % (asked, len(boxes), slowest * 1000))
+
+
+def check_neighbours(name, whole, offset, boundary, answers):
+    """The piece at an offset holds it (the end of the text is held by the
+    last piece, or by nothing for a character); the piece before ends where
+    the one at begins, the piece after begins where it ends."""
+    piece, start, end = answers["At"]
+    what = "%s, offset %d of %r, boundary %s" % (name, offset, whole, boundary)
+    if whole and offset < len(whole) and not start <= offset < end:
+        raise Failure("%s: the piece at it is %r from %d to %d" % (what, piece, start, end))
+    before, after = answers["Before"], answers["After"]
+    if before[0] and before[2] != start:
+        raise Failure("%s: the piece before is %r, the piece at %r" % (what, before, answers["At"]))
+    if after[0] and after[1] != end:
+        raise Failure("%s: the piece after is %r, the piece at %r" % (what, after, answers["At"]))
 
 
 def main():

@@ -1,0 +1,257 @@
+#!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 The varnel developers
+# SPDX-License-Identifier: MIT
+"""The utility with the Orca screen reader itself, as a blind user meets it.
+
+On the virtual display and private buses of the AT-SPI test, starts Orca
+with a home of its own, then the utility, and presses keys on the display as
+the user would: a Tab walk of the main window, a spin step, and Alt+Down into
+the font picker, Down in its list and Tab to its buttons. What Orca would
+say it reads from Orca's debug log, whose "SPEECH OUTPUT" lines Orca writes
+whether or not a speech server listens. No speech server runs: one that
+Orca spawned would find no sound device and block Orca after its first
+words. Every wait is bounded, so a screen reader that hangs fails the test.
+
+Usage: orca_test.py VARNEL"""
+
+import ctypes
+import os
+import shutil
+import signal
+import subprocess
+import sys
+import tempfile
+import time
+
+from atspi_test import (PR_SET_CHILD_SUBREAPER, Failure, Processes, start_desktop, start_utility,
+                        wait_for)
+
+# Orca, Python and GTK take a few seconds to start on a loaded machine.
+SPEECH_TIMEOUT_S = 20
+
+# Orca's own settings: its debug output at the level of what it says, into
+# a file written a line at a time, since the test reads it while Orca runs.
+CUSTOMIZATIONS = """import orca.debug
+orca.debug.debugLevel = orca.debug.LEVEL_INFO
+orca.debug.eventDebugLevel = orca.debug.LEVEL_OFF
+orca.debug.debugFile = open({log!r}, "w", buffering=1)
+"""
+
+SPEECH = "SPEECH OUTPUT: '"
+
+
+def spoken(line):
+    """The words of a speech line: Orca quotes them and appends its voice
+    settings, a dictionary, with or without a blank between."""
+    start = line.find(SPEECH)
+    if start < 0:
+        return None
+    rest = line[start + len(SPEECH):]
+    end = max(rest.rfind("'{"), rest.rfind("' {"))
+    return rest[:end] if end >= 0 else rest.rstrip().rstrip("'")
+
+
+class Speech:
+    """What Orca has said so far, read from its debug log."""
+
+    def __init__(self, log, orca):
+        self.log = log
+        self.orca = orca
+        self.said = []
+        self.read_up_to = 0
+
+    def _read(self):
+        if self.orca.poll() is not None:
+            raise Failure("Orca ended (status %s)" % self.orca.returncode)
+        if not os.path.exists(self.log):
+            return
+        with open(self.log, encoding="utf-8", errors="replace") as log:
+            log.seek(self.read_up_to)
+            text = log.read()
+        # Only whole lines: Orca may be halfway through the last one.
+        complete = text.rfind("\n") + 1
+        self.read_up_to += len(text[:complete].encode("utf-8", errors="replace"))
+        for line in text[:complete].splitlines():
+            words = spoken(line)
+            if words is not None:
+                self.said.append(words)
+
+    def mark(self):
+        """Where the next wait starts to listen."""
+        self._read()
+        return len(self.said)
+
+    def wait_for(self, what, heard, since):
+        """Waits until something said since the mark satisfies heard."""
+        def probe():
+            self._read()
+            return next((line for line in self.said[since:] if heard(line)), None)
+
+        try:
+            return wait_until(what, probe, SPEECH_TIMEOUT_S)
+        except Failure:
+            raise Failure("Orca did not say %s; it said %r" % (what, self.said[since:]))
+
+
+def wait_until(what, probe, seconds):
+    deadline = time.monotonic() + seconds
+    while time.monotonic() < deadline:
+        found = probe()
+        if found:
+            return found
+        time.sleep(0.05)
+    raise Failure("no %s within %d s" % (what, seconds))
+
+
+def other_orcas():
+    """Orca refuses to start while another Orca of the same user runs
+    anywhere on the machine."""
+    found = subprocess.run(["pgrep", "-u", str(os.getuid()), "-x", "orca"], capture_output=True, text=True)
+    return found.stdout.split()
+
+
+def start_orca(work, processes):
+    """Orca with a home, settings and runtime folder of its own, and no
+    speech server: its speech client would spawn the one SPEECHD_CMD names,
+    which does not exist, so it speaks to nobody and logs all it says."""
+    home = os.path.join(work, "orca-home")
+    data = os.path.join(home, ".local", "share")
+    os.makedirs(os.path.join(data, "orca"))
+    log = os.path.join(work, "orca-speech.log")
+    with open(os.path.join(data, "orca", "orca-customizations.py"), "w") as out:
+        out.write(CUSTOMIZATIONS.format(log=log))
+    env = dict(os.environ, HOME=home, XDG_DATA_HOME=data,
+               XDG_CONFIG_HOME=os.path.join(home, ".config"), XDG_CACHE_HOME=os.path.join(home, ".cache"),
+               SPEECHD_CMD=os.path.join(work, "no-speech-server"), GSETTINGS_BACKEND="memory",
+               LC_ALL="C.UTF-8", LANGUAGE="")
+    try:
+        wait_until("end of the other Orca of this user", lambda: not other_orcas(), SPEECH_TIMEOUT_S)
+    except Failure:
+        raise Failure("another Orca of this user runs (process %s); Orca starts only once a user"
+                      % ", ".join(other_orcas()))
+    orca = processes.start("orca", ["orca"], env=env)
+    speech = Speech(log, orca)
+    speech.wait_for("that it is on", lambda line: line == "Screen reader on.", 0)
+    return speech
+
+
+def run(what, args):
+    """A command of the display's, which must end soon and well."""
+    try:
+        return subprocess.run(args, capture_output=True, text=True, timeout=10, check=True).stdout
+    except (subprocess.TimeoutExpired, subprocess.CalledProcessError) as error:
+        raise Failure("%s: %s" % (what, error))
+
+
+def press(keys):
+    run("pressing %s" % keys, ["xdotool", "key", keys])
+
+
+def focus_main_window(utility):
+    """Gives the main window the keyboard focus, as a window manager does
+    when a program starts."""
+    def found():
+        if utility.poll() is not None:
+            raise Failure("the utility ended early")
+        listed = subprocess.run(["xdotool", "search", "--name", "^Events Print Setting$"],
+                                capture_output=True, text=True, timeout=10)
+        return listed.stdout.split()
+
+    window = wait_until("main window on the display", found, SPEECH_TIMEOUT_S)[0]
+    run("focusing the main window", ["xdotool", "windowfocus", "--sync", window])
+
+
+def installed_families():
+    families = set()
+    for line in run("listing the fonts", ["fc-list", ":", "family"]).splitlines():
+        families.update(name.strip() for name in line.split(","))
+    return families
+
+
+def said_exactly(words):
+    return lambda line: line.rstrip(".") == words
+
+
+def tab_walk(speech, names):
+    """Tab to each control in turn: Orca names each as it is reached."""
+    for name in names:
+        mark = speech.mark()
+        press("Tab")
+        speech.wait_for("%r after Tab" % name, lambda line, name=name: line.startswith(name), mark)
+
+
+def listen(speech, processes, work, varnel):
+    mark = speech.mark()
+    focus_main_window(start_utility(work, processes, varnel))
+    speech.wait_for("the main window, by its title", said_exactly("Events Print Setting frame"), mark)
+    speech.wait_for("the time format that has the focus", said_exactly("Time format hh:mm:ss"), mark)
+
+    # A Tab walk of the main window, with steps of a width on the way: the
+    # spin button is read with its width, each step with the width reached.
+    tab_walk(speech, ["Date format dd/mm/yy", "Print the separator character", "Separator character",
+                      "Print the Per. Description column"])
+    mark = speech.mark()
+    press("Tab")
+    speech.wait_for("the spin button with its width",
+                    said_exactly("Change the Per. Description width 20 spin button"), mark)
+    for key, width in (("Up", "21"), ("End", "80"), ("Page_Down", "70"), ("Home", "1")):
+        mark = speech.mark()
+        press(key)
+        speech.wait_for("the width %s after %s" % (width, key), said_exactly(width), mark)
+    tab_walk(speech, ["Print the Partition column", "Change the Partition width 11 spin button", "Quit push button",
+                      "Print the Event column", "Change the Event width", "Print the Operator column",
+                      "Change the Operator width", "Save push button", "Printer font size", "Printer font name"])
+
+    # Into the font picker, which the list's focus opens on.
+    mark = speech.mark()
+    press("alt+Down")
+    opened = speech.wait_for("the picker, by its title, and its selection",
+                             lambda line: line.startswith("Set Font dialog "), mark)
+    first = opened[len("Set Font dialog "):].rstrip(".")
+    families = installed_families()
+    if first not in families:
+        raise Failure("the picker opened on %r, no installed family" % first)
+    mark = speech.mark()
+    press("Down")
+    below = speech.wait_for("the family selected by Down",
+                            lambda line: line.rstrip(".") in families and line.rstrip(".") != first, mark)
+    for button in ("Save", "Close"):
+        mark = speech.mark()
+        press("Tab")
+        speech.wait_for("the %s button" % button, said_exactly("%s push button" % button), mark)
+    print("Orca read the main window, the steps of a width and the picker (%r, then %r); it said %r"
+          % (first, below.rstrip("."), speech.said))
+
+
+def main():
+    varnel = os.path.realpath(sys.argv[1])
+    if not shutil.which("orca"):
+        print("orca_test: Orca is not installed (Debian package orca)", file=sys.stderr)
+        return 1
+    if ctypes.CDLL(None, use_errno=True).prctl(PR_SET_CHILD_SUBREAPER, 1, 0, 0, 0) != 0:
+        raise OSError(ctypes.get_errno(), "cannot adopt orphaned processes")
+    signal.signal(signal.SIGTERM, lambda *_: sys.exit("orca_test: ended from outside"))
+
+    with tempfile.TemporaryDirectory() as work:
+        processes = Processes(work)
+        status = 1
+        try:
+            start_desktop(work, processes)
+            speech = start_orca(work, processes)
+            listen(speech, processes, work, varnel)
+            status = 0
+        except Failure as failure:
+            print("orca_test: %s" % failure, file=sys.stderr)
+        finally:
+            try:
+                processes.end_all()
+            except Failure as failure:
+                print("orca_test: %s" % failure, file=sys.stderr)
+                status = 1
+            if status != 0:
+                processes.show_logs()
+    return status
+
+
+if __name__ == "__main__":
+    sys.exit(main())
