@@ -10,9 +10,9 @@
 #include "ratioreporter.h"
 
 #include "pgserver.h"
-#include "settings/pgrecordset.h"
+#include "store/pgrecordset.h"
 #include "settings/printsettings.h"
-#include "settings/settingsstore.h"
+#include "store/settingsstore.h"
 
 #include <QFile>
 #include <QTemporaryDir>

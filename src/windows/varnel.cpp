@@ -14,7 +14,7 @@
 #include "preview/preview.h"
 #include "settings/numbers.h"
 #include "settings/printsettings.h"
-#include "settings/settingsstore.h"
+#include "store/settingsstore.h"
 
 #include <QApplication>
 #include <QButtonGroup>

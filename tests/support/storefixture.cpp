@@ -4,7 +4,7 @@
 #include "storefixture.h"
 
 #include "settings/printsettings.h"
-#include "settings/settingsstore.h"
+#include "store/settingsstore.h"
 
 #include <QFile>
 

@@ -10,8 +10,8 @@
 #include "preview/regionalsettings.h"
 #include "settings/optionstext.h"
 #include "settings/printsettings.h"
-#include "settings/settingsstore.h"
-#include "settings/storechoice.h"
+#include "store/settingsstore.h"
+#include "store/storechoice.h"
 #include "storefixture.h"
 #include "windows/varnel.h"
 

@@ -16,11 +16,6 @@ struct PrintSettings;
 // The one message a failed save shows, whatever failed and however often.
 inline const QString kSaveFailedMessage = QStringLiteral("errore RegPrintFont");
 
-// Reads a stored font size as the number it begins with and writes that number
-// back in its shortest form with the user's decimal separator: "012", "12pt"
-// and " 12" all become "12", an empty text or letters "0".
-QString NormaliseFontSize(QStringView text, const QLocale &locale);
-
 // The settings in the shared configuration file: record 2 of the table
 // "config" holds the font name, record 3 the font size, record 4 the options
 // text. Record 1 and every record after the fourth belong to other programs

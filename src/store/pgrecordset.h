@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include "connectionstring.h"
 #include "recordpositions.h"
 
 #include <QByteArray>
@@ -78,11 +79,9 @@ private:
     bool connectionLost() const;
     bool connectionReady() const;
 
-    QByteArray m_connectionString;
+    // The secrets grow by the password libpq finds in its own places.
+    ConnectionString m_connectionString;
     int m_lockTimeoutMs;
-    QString m_unusable;           // why the connection string is never used
-    QString m_parsedLocation;     // from the connection string, before any connection
-    std::vector<QByteArray> m_secrets; // what must never show in a message
     PgConnection m_connection;
     bool m_prepared = false; // the session is set up and the statements prepared
     Transaction m_transaction = Transaction::None;

@@ -3,7 +3,7 @@
 
 #include "settings/optionstext.h"
 #include "settings/printsettings.h"
-#include "settings/settingsstore.h"
+#include "store/settingsstore.h"
 #include "storefixture.h"
 #include "printers.h"
 #include "samplelayout.h"

@@ -8,11 +8,11 @@
 // saves at once.
 
 #include "settings/optionstext.h"
-#include "settings/pgrecordset.h"
+#include "store/pgrecordset.h"
 #include "settings/printsettings.h"
-#include "settings/settingsstore.h"
-#include "settings/sqliterecordset.h"
-#include "settings/storechoice.h"
+#include "store/settingsstore.h"
+#include "store/sqliterecordset.h"
+#include "store/storechoice.h"
 #include "pgserver.h"
 #include "printers.h"
 #include "samplelayout.h"

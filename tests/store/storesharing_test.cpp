@@ -9,8 +9,8 @@
 
 #include "settings/optionstext.h"
 #include "settings/printsettings.h"
-#include "settings/settingsstore.h"
-#include "settings/sqliterecordset.h"
+#include "store/settingsstore.h"
+#include "store/sqliterecordset.h"
 #include "storefixture.h"
 #include "printers.h"
 #include "samplelayout.h"

@@ -3,8 +3,6 @@
 
 #include "pgrecordset.h"
 
-#include <QRegularExpression>
-
 #include <libpq-fe.h>
 
 #include <algorithm>
@@ -80,89 +78,11 @@ void ignoreNotice(void *, const char *) {}
 // say: a server that is down must not hold up the window for long.
 constexpr const char *kDefaultConnectTimeout = "3";
 
-QString describeLocation(const QString &host, const QString &port, const QString &database,
-                         const QString &service)
-{
-    QString where;
-    if (!host.isEmpty())
-        where = QStringLiteral("server ") + host + (port.isEmpty() ? QString() : " port " + port);
-    else if (!service.isEmpty())
-        where = QStringLiteral("service ") + service;
-    else
-        where = QStringLiteral("the default server");
-    if (!database.isEmpty())
-        where += QStringLiteral(", database ") + database;
-    return where;
-}
-
-// Whatever in a connection string may be a password, found without trusting
-// it to parse: messages about a string that does not parse may quote it.
-std::vector<QByteArray> passwordsIn(const QByteArray &connectionString)
-{
-    std::vector<QByteArray> found;
-    static const QRegularExpression keyword(
-        QStringLiteral(R"((?:^|[\s?&])(?:ssl)?password\s*=\s*('(?:[^'\\]|\\.)*'?|[^\s&]+))"));
-    static const QRegularExpression userInfo(
-        QStringLiteral(R"(^\s*postgres(?:ql)?://[^:@/?#]*:([^@/?#]*)@)"));
-    const QString text = QString::fromUtf8(connectionString);
-    for (auto match = keyword.globalMatch(text); match.hasNext();) {
-        const QString value = match.next().captured(1);
-        found.push_back(value.toUtf8());
-        if (value.startsWith(u'\''))
-            found.push_back(value.mid(1).chopped(value.endsWith(u'\'') ? 1 : 0).toUtf8());
-    }
-    if (const auto match = userInfo.match(text); match.hasMatch())
-        found.push_back(match.captured(1).toUtf8());
-    return found;
-}
-
-QString oneLine(const char *message)
-{
-    return QString::fromUtf8(message).simplified();
-}
-
 } // namespace
 
 PgRecordSet::PgRecordSet(const QString &connectionString, int lockTimeoutMs)
-    : m_connectionString(connectionString.toUtf8()), m_lockTimeoutMs(lockTimeoutMs),
-      m_secrets(passwordsIn(m_connectionString))
+    : m_connectionString(ParseConnectionString(connectionString)), m_lockTimeoutMs(lockTimeoutMs)
 {
-    char *error = nullptr;
-    PQconninfoOption *options = PQconninfoParse(m_connectionString.constData(), &error);
-    if (!options) {
-        m_parsedLocation = QStringLiteral("the server that the connection string names");
-        m_unusable = hideSecrets(QStringLiteral("the connection string is not valid: ")
-                                 + (error ? oneLine(error) : QStringLiteral("out of memory")));
-        PQfreemem(error);
-        return;
-    }
-    QString host, port, database, service;
-    bool givesPassword = false;
-    for (const PQconninfoOption *option = options; option->keyword; ++option) {
-        if (!option->val || !*option->val)
-            continue;
-        const QByteArray keyword = option->keyword;
-        const QString value = QString::fromUtf8(option->val);
-        if (keyword == "host" || (keyword == "hostaddr" && host.isEmpty()))
-            host = value;
-        else if (keyword == "port")
-            port = value;
-        else if (keyword == "dbname")
-            database = value;
-        else if (keyword == "service")
-            service = value;
-        else if (keyword == "password" || keyword == "sslpassword") {
-            givesPassword = true;
-            m_secrets.push_back(option->val);
-        }
-    }
-    PQconninfoFree(options);
-    m_parsedLocation = describeLocation(host, port, database, service);
-    // The connection string shows in desktop entries, process listings and
-    // shell histories: a password there is never used, lest it be kept there.
-    if (givesPassword)
-        m_unusable = QStringLiteral("the connection string holds a password, which is never used "
-                                    "from there: keep it in ~/.pgpass or the service file");
 }
 
 PgRecordSet::~PgRecordSet()
@@ -175,19 +95,15 @@ QString PgRecordSet::location() const
     if (m_connection) {
         const QString host = QString::fromUtf8(PQhost(m_connection.get()));
         if (!host.isEmpty())
-            return describeLocation(host, QString::fromUtf8(PQport(m_connection.get())),
+            return DescribeServer(host, QString::fromUtf8(PQport(m_connection.get())),
                                     QString::fromUtf8(PQdb(m_connection.get())), {});
     }
-    return m_parsedLocation;
+    return m_connectionString.location;
 }
 
 QString PgRecordSet::hideSecrets(QString text) const
 {
-    for (const QByteArray &secret : m_secrets) {
-        if (!secret.isEmpty())
-            text.replace(QString::fromUtf8(secret), QStringLiteral("***"));
-    }
-    return text;
+    return HideSecrets(std::move(text), m_connectionString.secrets);
 }
 
 bool PgRecordSet::failFromResult(const pg_result *result)
@@ -208,7 +124,7 @@ bool PgRecordSet::failFromResult(const pg_result *result)
                         .arg(m_lockTimeoutMs));
     if (primary)
         return fail(hideSecrets(QString::fromUtf8(primary)));
-    return fail(hideSecrets(oneLine(PQerrorMessage(m_connection.get()))));
+    return fail(hideSecrets(OneLine(PQerrorMessage(m_connection.get()))));
 }
 
 bool PgRecordSet::command(const char *sql)
@@ -232,8 +148,8 @@ bool PgRecordSet::connectionReady() const
 
 bool PgRecordSet::connect()
 {
-    if (!m_unusable.isEmpty())
-        return fail(m_unusable);
+    if (!m_connectionString.unusable.isEmpty())
+        return fail(m_connectionString.unusable);
     if (m_connection && PQstatus(m_connection.get()) == CONNECTION_OK)
         return true;
 
@@ -246,7 +162,7 @@ bool PgRecordSet::connect()
         // connect_timeout wins over ours, and our encoding over its.
         const char *const keywords[] = {"connect_timeout", "fallback_application_name", "dbname",
                                         "client_encoding", nullptr};
-        const char *const values[] = {kDefaultConnectTimeout, "varnel", m_connectionString.constData(),
+        const char *const values[] = {kDefaultConnectTimeout, "varnel", m_connectionString.text.constData(),
                                       "UTF8", nullptr};
         m_connection.reset(PQconnectdbParams(keywords, values, 1));
         if (!m_connection)
@@ -258,10 +174,11 @@ bool PgRecordSet::connect()
     // A password that libpq found in ~/.pgpass or the service file must not
     // show in a message either.
     const QByteArray password = PQpass(m_connection.get());
-    if (!password.isEmpty() && std::find(m_secrets.begin(), m_secrets.end(), password) == m_secrets.end())
-        m_secrets.push_back(password);
+    if (!password.isEmpty() && std::find(m_connectionString.secrets.begin(), m_connectionString.secrets.end(), password)
+                                     == m_connectionString.secrets.end())
+        m_connectionString.secrets.push_back(password);
     if (PQstatus(m_connection.get()) != CONNECTION_OK)
-        return fail(hideSecrets(oneLine(PQerrorMessage(m_connection.get()))));
+        return fail(hideSecrets(OneLine(PQerrorMessage(m_connection.get()))));
     return true;
 }
 

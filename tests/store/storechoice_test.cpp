@@ -1,10 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The varnel developers
 // SPDX-License-Identifier: MIT
 
-#include "settings/storechoice.h"
+#include "store/storechoice.h"
 
 #include "settings/printsettings.h"
-#include "settings/settingsstore.h"
+#include "store/settingsstore.h"
 
 #include <QDir>
 #include <QTemporaryDir>

@@ -3,15 +3,10 @@
 
 #include "settingsstore.h"
 
-#include "numbers.h"
-#include "optionstext.h"
-#include "printsettings.h"
+#include "settings/numbers.h"
+#include "settings/optionstext.h"
+#include "settings/printsettings.h"
 #include "sqliterecordset.h"
-
-QString NormaliseFontSize(QStringView text, const QLocale &locale)
-{
-    return FormatShortest(ReadNumber(text), locale);
-}
 
 SettingsStore::SettingsStore(QString fileName, int busyTimeoutMs)
     : m_records(std::make_unique<SqliteRecordSet>(std::move(fileName), busyTimeoutMs))

@@ -6,10 +6,10 @@
 // and texts the server cannot hold.
 
 #include "settings/optionstext.h"
-#include "settings/pgrecordset.h"
+#include "store/pgrecordset.h"
 #include "settings/printsettings.h"
-#include "settings/settingsstore.h"
-#include "settings/storechoice.h"
+#include "store/settingsstore.h"
+#include "store/storechoice.h"
 #include "pgserver.h"
 #include "printers.h"
 #include "samplelayout.h"
