@@ -15,65 +15,82 @@ SettingsStore::SettingsStore(QString fileName, int busyTimeoutMs)
 
 SettingsStore::SettingsStore(std::unique_ptr<RecordSet> records) : m_records(std::move(records)) {}
 
-QString SettingsStore::problem() const
+namespace {
+
+// One failure a step: the first reason is the one that matters, what
+// follows from it in the same step says nothing more.
+void addFailure(StoreResult &result, StoreStep step, const QString &reason)
 {
-    return m_records->location() + QStringLiteral(": ") + m_records->lastError();
+    if (!result.failed(step))
+        result.failures.push_back({step, reason});
 }
 
-QString SettingsStore::LoadPrintFont(PrintSettings &settings, const QLocale &locale)
+} // namespace
+
+StoreResult SettingsStore::finish(StoreResult result) const
+{
+    // Known only now for a server: the host that the connection reached.
+    result.location = m_records->location();
+    return result;
+}
+
+StoreResult SettingsStore::LoadPrintFont(PrintSettings &settings, const QLocale &locale)
 {
     ResetToDefaults(settings);
     // A load that fails never reaches record 4, so the settings lack the
     // tail of the options text that the store holds: saves read it there.
     m_tailUnread = true;
-    if (!m_records->Refresh())
-        return problem();
+    StoreResult result;
+    if (!m_records->Refresh()) {
+        addFailure(result, StoreStep::Records, m_records->lastError());
+        return finish(std::move(result));
+    }
     struct EndReading {
         RecordSet &records;
         ~EndReading() { records.EndRead(); }
     } endReading{*m_records};
     if (*m_records->Eof() && *m_records->Bof())
-        return {};
+        return finish(std::move(result));
     m_records->MoveFirst();
 
     // Reads the next record; false when there is none, it is null or it fails.
     std::optional<QString> value;
-    bool readFailed = false;
-    const auto next = [&] {
+    const auto next = [&](StoreStep step) {
         if (!m_records->MoveNext() || *m_records->Eof())
             return false;
         if (!m_records->Value(value)) {
-            readFailed = true;
+            addFailure(result, step, m_records->lastError());
             return false;
         }
         return value.has_value();
     };
 
-    if (next()) {
+    if (next(StoreStep::FontName)) {
         settings.FontName = *value;
-        if (next()) {
+        if (next(StoreStep::FontSize)) {
             settings.FontSize = NormaliseFontSize(*value, locale);
-            if (next()) {
+            if (next(StoreStep::Layout)) {
                 settings.OptionsTail = *value;
                 DecodeOptionsText(*value, settings);
             }
         }
     }
-    m_tailUnread = readFailed;
-    return readFailed ? problem() : QString();
+    m_tailUnread = !result.ok();
+    return finish(std::move(result));
 }
 
-bool SettingsStore::RegPrintFont(const PrintSettings &settings, bool gatheringFailed)
+StoreResult SettingsStore::RegPrintFont(const PrintSettings &settings)
 {
-    bool failed = gatheringFailed;
+    StoreResult result;
+    StoreStep current = StoreStep::Records;
     const auto step = [&](bool succeeded) {
         if (!succeeded)
-            failed = true;
+            addFailure(result, current, m_records->lastError());
     };
     // A test that cannot be evaluated counts as "not empty, not at the end".
     const auto holds = [&](std::optional<bool> test) {
         if (!test) {
-            failed = true;
+            addFailure(result, current, m_records->lastError());
             return false;
         }
         return *test;
@@ -87,13 +104,15 @@ bool SettingsStore::RegPrintFont(const PrintSettings &settings, bool gatheringFa
             step(m_records->SetValue(value));
             step(m_records->Update());
         } else if (appendStopped) {
-            failed = true;
+            addFailure(result, current,
+                       QStringLiteral("the record before it could not be added, so this one would "
+                                      "not come in its place"));
         } else {
             const bool added = m_records->AddNew();
-            const bool set = m_records->SetValue(value);
+            const bool set = added && m_records->SetValue(value);
             const bool updated = m_records->Update();
             if (!(added && set && updated)) {
-                failed = true;
+                addFailure(result, current, m_records->lastError());
                 appendStopped = true;
             }
         }
@@ -110,7 +129,7 @@ bool SettingsStore::RegPrintFont(const PrintSettings &settings, bool gatheringFa
         step(m_records->Edit());
         std::optional<QString> stored;
         if (!m_records->Value(stored)) {
-            failed = true;
+            addFailure(result, current, m_records->lastError());
             return;
         }
         PrintSettings withStoredTail = settings;
@@ -122,20 +141,21 @@ bool SettingsStore::RegPrintFont(const PrintSettings &settings, bool gatheringFa
     step(m_records->Refresh(RecordSet::Purpose::Writing));
     const bool empty = holds(m_records->Eof()) && holds(m_records->Bof());
     if (!empty) {
+        current = StoreStep::FontName;
         step(m_records->MoveFirst()); // record 1 stays as it is
         if (!holds(m_records->Eof()))
             step(m_records->MoveNext());
         write(settings.FontName);
+        current = StoreStep::FontSize;
         if (!holds(m_records->Eof()))
             step(m_records->MoveNext());
         write(settings.FontSize);
+        current = StoreStep::Layout;
         if (!holds(m_records->Eof()))
             step(m_records->MoveNext());
         writeOptionsText();
     }
 
     m_records->EndRead();
-    if (failed && m_showMessage)
-        m_showMessage(kSaveFailedMessage);
-    return !failed;
+    return finish(std::move(result));
 }

@@ -193,7 +193,6 @@ Varnel::Varnel(PrintSettings &settings, SettingsStore &store, const RegionalSett
     // them from their frames.
     LeftToRightStyle::apply(*this);
 
-    m_store.setMessageSink([this](const QString &text) { showMessage(text); });
 }
 
 Varnel::~Varnel()
@@ -366,7 +365,7 @@ void Varnel::setVisible(bool visible)
 void Varnel::load()
 {
     CentreForm(*this);
-    m_loadProblem = m_store.LoadPrintFont(m_settings);
+    m_loadProblem = m_store.LoadPrintFont(m_settings).report();
     ShowPrintSettings();
     refreshPreview();
     if (QAbstractButton *first = m_timeChoice->checkedButton() ? m_timeChoice->checkedButton()
@@ -445,7 +444,10 @@ bool Varnel::takeValuesBack()
 void Varnel::save()
 {
     const bool gathered = takeValuesBack();
-    m_store.RegPrintFont(m_settings, !gathered);
+    // Every step runs whatever failed; one message says that anything did.
+    const StoreResult saved = m_store.RegPrintFont(m_settings);
+    if (!gathered || !saved.ok())
+        showMessage(kSaveFailedMessage);
 }
 
 PreviewInput Varnel::previewInput() const

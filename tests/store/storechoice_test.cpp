@@ -63,18 +63,18 @@ TEST(StoreChoiceTest, AMissingServerModuleIsReportedAndSavesFail)
     QTemporaryDir programFolder;
     ASSERT_TRUE(programFolder.isValid());
     SettingsStore store(ChooseRecordSet(QStringLiteral("service=varnel"), programFolder.path()));
-    QStringList messages;
-    store.setMessageSink([&](const QString &message) { messages << message; });
 
     PrintSettings settings;
-    const QString report = store.LoadPrintFont(settings);
+    const StoreResult loaded = store.LoadPrintFont(settings);
+    const QString report = loaded.report();
     EXPECT_TRUE(report.startsWith(QStringLiteral(
         "the PostgreSQL server that VARNEL_STORE names: the PostgreSQL store cannot be used: "
         "its module varnel-pgstore.so is not installed in ")))
         << report.toStdString();
     EXPECT_EQ(settings, PrintSettings{});
-    EXPECT_FALSE(store.RegPrintFont(settings, false));
-    EXPECT_EQ(messages, QStringList{kSaveFailedMessage});
+    const StoreResult saved = store.RegPrintFont(settings);
+    ASSERT_FALSE(saved.ok());
+    EXPECT_EQ(saved.failures.front(), loaded.failures.front()) << "the same reason";
 }
 
 } // namespace
