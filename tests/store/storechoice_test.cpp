@@ -77,4 +77,20 @@ TEST(StoreChoiceTest, AMissingServerModuleIsReportedAndSavesFail)
     EXPECT_EQ(saved.failures.front(), loaded.failures.front()) << "the same reason";
 }
 
+// A module that another version of the utility built is not called: it is
+// reported as one that cannot be used, and saves fail.
+TEST(StoreChoiceTest, AModuleOfAnotherVersionIsReportedAndNeverCalled)
+{
+    SettingsStore store(ChooseRecordSet(QStringLiteral("service=varnel"),
+                                        QStringLiteral(VARNEL_OTHER_VERSION_FOLDER)));
+    PrintSettings settings;
+    const QString report = store.LoadPrintFont(settings).report();
+    EXPECT_EQ(report, QStringLiteral("the PostgreSQL server that VARNEL_STORE names: the PostgreSQL "
+                                     "store cannot be used: its module %1/varnel-pgstore.so belongs "
+                                     "to another version of the utility")
+                          .arg(QStringLiteral(VARNEL_OTHER_VERSION_FOLDER)));
+    EXPECT_EQ(settings, PrintSettings{});
+    EXPECT_FALSE(store.RegPrintFont(settings).ok());
+}
+
 } // namespace
