@@ -208,11 +208,14 @@ TEST(StoreFaultTest, LoadingAndSavingLetGoOfTheFile)
         StoreFile file(records);
         Store store(file.path());
         OtherProgram other(file.path());
+        SCOPED_TRACE(testing::PrintToString(records));
         PrintSettings s;
-        store.store.LoadPrintFont(s, QLocale::c()).report();
-        other.exec("BEGIN EXCLUSIVE; COMMIT");
-        store.store.RegPrintFont(s).ok();
-        other.exec("BEGIN EXCLUSIVE; COMMIT");
+        EXPECT_EQ(store.store.LoadPrintFont(s, QLocale::c()).report(), QString());
+        // Without its own wait, the other program's exclusive lock fails at
+        // once while the store holds any lock on the file.
+        EXPECT_NO_THROW(other.exec("BEGIN EXCLUSIVE; COMMIT")) << "after loading";
+        EXPECT_TRUE(store.store.RegPrintFont(s).ok());
+        EXPECT_NO_THROW(other.exec("BEGIN EXCLUSIVE; COMMIT")) << "after saving";
     }
 }
 

@@ -28,6 +28,7 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <atomic>
 #include <latch>
 #include <stdexcept>
 #include <thread>
@@ -745,13 +746,18 @@ TEST_P(LockWaitTest, ALockLetGoWithinTheWaitCostsNothing)
     PrintSettings loaded;
     EXPECT_EQ(store.store.LoadPrintFont(loaded, QLocale::c()).report(), QString());
     const auto held = c.lockedRecord == 0 ? test->lockWrites() : test->lock(c.lockedRecord);
+    std::atomic<bool> released = false;
     std::thread otherProgram([&] {
         QThread::msleep(300);
+        released = true;
         held->release();
     });
     const bool saved = store.store.RegPrintFont(toSave()).ok();
+    // A save that ended before the lock was let go did not wait for it.
+    const bool waited = released;
     otherProgram.join();
     EXPECT_TRUE(saved);
+    EXPECT_TRUE(waited);
     Options expected = {kRecord1, "Courier New", "09", kSavedText};
     expected.insert(expected.end(), c.before.begin() + std::min<std::size_t>(4, c.before.size()),
                     c.before.end());

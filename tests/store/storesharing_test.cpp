@@ -20,6 +20,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <future>
 #include <thread>
@@ -77,18 +78,22 @@ TEST_P(ShortLockTest, TheSaveWaitsForItAndWritesEveryRecordInItsPlace)
     ASSERT_EQ(store.store.LoadPrintFont(loaded, QLocale::c()).report(), QString());
 
     std::promise<void> locked;
+    std::atomic<bool> released = false;
     std::thread other([&] {
         OtherProgram program(file.path());
         program.exec("BEGIN IMMEDIATE");
         locked.set_value();
         std::this_thread::sleep_for(200ms);
+        released = true;
         program.exec("COMMIT");
     });
     locked.get_future().wait();
     const bool saved = store.store.RegPrintFont(toSave()).ok();
+    const bool waited = released; // a save that ended before did not wait
     other.join();
 
     EXPECT_TRUE(saved);
+    EXPECT_TRUE(waited);
     Options expected = {kRecord1, "Courier New", "9", kSavedText};
     for (std::size_t i = 4; i < GetParam().before.size(); ++i)
         expected.push_back(GetParam().before[i]);

@@ -74,8 +74,8 @@ private slots:
         size->clear();
         QTest::keyClicks(size, "09");
         QTest::mouseClick(window.findChild<QRadioButton *>("OpzioneOra(2)"), Qt::LeftButton);
+        // Save shows its message, if any, before the click returns.
         QTest::mouseClick(window.findChild<QWidget *>("Registra"), Qt::LeftButton);
-        QTest::qWait(50);
         QCOMPARE(boxes.texts, QStringList{});
 
         PrintSettings expected = storedLayout();
