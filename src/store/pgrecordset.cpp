@@ -23,6 +23,42 @@ struct ResultClearer {
 };
 using PgResult = std::unique_ptr<PGresult, ResultClearer>;
 
+} // namespace
+
+// A transaction of one connection: begun by its constructor, committed by
+// commit(), rolled back by its destructor unless committed, so no exit path
+// leaves a record locked or a snapshot open. One that did not begin, or whose
+// connection broke, rolls nothing back.
+class PgTransaction {
+public:
+    PgTransaction(pg_conn *connection, const char *begin, bool editing)
+        : m_connection(connection), m_began(PQexec(connection, begin)), m_editing(editing)
+    {
+    }
+    ~PgTransaction()
+    {
+        if (PQresultStatus(m_began.get()) == PGRES_COMMAND_OK
+            && PQstatus(m_connection) == CONNECTION_OK
+            && PQtransactionStatus(m_connection) != PQTRANS_IDLE)
+            PQclear(PQexec(m_connection, "ROLLBACK"));
+    }
+    PgTransaction(const PgTransaction &) = delete;
+    PgTransaction &operator=(const PgTransaction &) = delete;
+
+    // The result of the statement that began it.
+    const pg_result *began() const { return m_began.get(); }
+    // Locks the record an edit read, for the edit's Update to commit in.
+    bool editing() const { return m_editing; }
+    PgResult commit() { return PgResult(PQexec(m_connection, "COMMIT")); }
+
+private:
+    pg_conn *m_connection;
+    PgResult m_began;
+    bool m_editing;
+};
+
+namespace {
+
 // Prepared once per connection; every value travels as a bound parameter.
 constexpr const char *kSelectIds = "varnel_select_ids";
 constexpr const char *kSelectValue = "varnel_select_value";
@@ -154,7 +190,7 @@ bool PgRecordSet::connect()
         return true;
 
     m_prepared = false;
-    m_transaction = Transaction::None;
+    m_transaction.reset();
     if (m_connection) {
         PQreset(m_connection.get());
     } else {
@@ -228,17 +264,17 @@ bool PgRecordSet::readRecordSet(Purpose purpose)
 {
     // Loading reads the keys and then each value; in one snapshot, a record
     // that another program deletes in between is still read as it was.
+    std::unique_ptr<PgTransaction> snapshot;
     if (purpose == Purpose::Reading) {
-        if (!command("BEGIN ISOLATION LEVEL REPEATABLE READ, READ ONLY"))
+        snapshot = begin("BEGIN ISOLATION LEVEL REPEATABLE READ, READ ONLY", false);
+        if (!snapshot)
             return false;
-        m_transaction = Transaction::Reading;
     }
     std::vector<qint64> keys;
-    if (!readKeys(keys)) {
-        EndRead();
+    if (!readKeys(keys))
         return false;
-    }
     m_records.build(std::move(keys));
+    m_transaction = std::move(snapshot);
     return true;
 }
 
@@ -279,13 +315,26 @@ bool PgRecordSet::Refresh(Purpose purpose)
 
 void PgRecordSet::EndRead()
 {
-    if (m_transaction == Transaction::None)
-        return;
-    m_transaction = Transaction::None;
     // No Update ended the transaction, so it wrote nothing: rolling it back
     // loses nothing and lets go of the record an edit locked.
-    if (!connectionLost())
-        PQclear(PQexec(m_connection.get(), "ROLLBACK"));
+    m_transaction.reset();
+}
+
+std::unique_ptr<PgTransaction> PgRecordSet::begin(const char *sql, bool editing)
+{
+    auto transaction = std::make_unique<PgTransaction>(m_connection.get(), sql, editing);
+    if (PQresultStatus(transaction->began()) == PGRES_COMMAND_OK)
+        return transaction;
+    failFromResult(transaction->began());
+    return nullptr;
+}
+
+bool PgRecordSet::commit(PgTransaction &transaction)
+{
+    const PgResult result = transaction.commit();
+    if (PQresultStatus(result.get()) != PGRES_COMMAND_OK)
+        return failFromResult(result.get());
+    return true;
 }
 
 bool PgRecordSet::Update()
@@ -295,18 +344,16 @@ bool PgRecordSet::Update()
         return false;
     // An edit whose record was read holds its lock: the change commits in
     // that transaction. Anything else writes outside the reading snapshot,
-    // committing on its own.
-    const bool locked = pending == Pending::Editing && m_transaction == Transaction::Editing;
-    if (!locked)
-        EndRead();
+    // committing on its own. Whichever way the Update ends, what this record
+    // set began ends with it.
+    std::unique_ptr<PgTransaction> transaction = std::move(m_transaction);
+    if (pending != Pending::Editing || !transaction || !transaction->editing())
+        transaction.reset();
     // An untouched field stays as it is on an edit and is null on a new record.
-    if (pending == Pending::Editing && !m_pendingValue) {
-        EndRead();
+    if (pending == Pending::Editing && !m_pendingValue)
         return true;
-    }
 
     if (m_pendingValue && m_pendingValue->contains(QChar(0))) {
-        EndRead();
         // A server's text cannot hold it, and cutting the text short there
         // would store something else than what was saved.
         return fail(QStringLiteral("the text holds a character of code 0, which the server cannot store"));
@@ -315,18 +362,9 @@ bool PgRecordSet::Update()
     const char *value = m_pendingValue ? utf8.constData() : nullptr;
     if (pending == Pending::Adding)
         return append(value);
-    if (!locked)
-        return change(value);
-    if (!change(value)) {
-        EndRead();
+    if (!change(value))
         return false;
-    }
-    m_transaction = Transaction::None;
-    if (!command("COMMIT")) {
-        PQclear(PQexec(m_connection.get(), "ROLLBACK"));
-        return false;
-    }
-    return true;
+    return !transaction || commit(*transaction);
 }
 
 bool PgRecordSet::change(const char *utf8)
@@ -401,16 +439,9 @@ bool PgRecordSet::append(const char *utf8)
     if (m_appendsStopped)
         return fail(QStringLiteral("another program deleted records since the save began, so a "
                                    "new record would not come in its place"));
-    if (!command("BEGIN"))
+    const std::unique_ptr<PgTransaction> transaction = begin("BEGIN", false);
+    if (!transaction)
         return false;
-    struct RollBackUnlessCommitted {
-        PGconn *connection;
-        ~RollBackUnlessCommitted()
-        {
-            if (PQtransactionStatus(connection) != PQTRANS_IDLE)
-                PQclear(PQexec(connection, "ROLLBACK"));
-        }
-    } rollBack{m_connection.get()};
 
     // Every other writer waits until this append commits (or at most the
     // lock timeout for it to begin), and the new record must follow the
@@ -433,7 +464,7 @@ bool PgRecordSet::append(const char *utf8)
     const qint64 id = std::strtoll(PQgetvalue(result.get(), 0, 0), nullptr, 10);
     if (!keys.empty() && id <= keys.back())
         return fail(QStringLiteral("the table's Id sequence gave a new record a key below the last"));
-    if (!command("COMMIT"))
+    if (!commit(*transaction))
         return false;
     m_records.appended(id);
     return true;
@@ -442,9 +473,9 @@ bool PgRecordSet::append(const char *utf8)
 bool PgRecordSet::beginEdit()
 {
     EndRead();
-    if (!command("BEGIN"))
+    m_transaction = begin("BEGIN", true);
+    if (!m_transaction)
         return false;
-    m_transaction = Transaction::Editing;
     if (!m_keysUnconfirmed)
         return true;
     // The record set is the one this object knew last: the record read must
@@ -463,7 +494,7 @@ bool PgRecordSet::Value(std::optional<QString> &value)
     // what was read. A record locked by another program waits at most the
     // lock timeout.
     const bool forEdit = m_pending == Pending::Editing;
-    if (forEdit && m_transaction != Transaction::Editing && !beginEdit()) {
+    if (forEdit && !(m_transaction && m_transaction->editing()) && !beginEdit()) {
         EndRead();
         return false;
     }

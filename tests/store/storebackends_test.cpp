@@ -665,8 +665,11 @@ TEST_P(StoreTest, AStoreWithoutTheTableIsReportedAndSavesNothing)
 
 TEST_P(StoreTest, AValueReadForAnEditHoldsTheRecordUntilTheUpdateOrEndRead)
 {
-    for (const bool update : {true, false}) {
-        SCOPED_TRACE(update ? "ended by Update" : "ended by EndRead");
+    enum class End { Update, UpdateWithNothingSet, EndRead };
+    for (const End end : {End::Update, End::UpdateWithNothingSet, End::EndRead}) {
+        SCOPED_TRACE(end == End::Update                 ? "ended by Update"
+                     : end == End::UpdateWithNothingSet ? "ended by an Update with nothing set"
+                                                        : "ended by EndRead");
         const auto test = makeStore(GetParam(), {kRecord1, "Arial", "10", kStoredText});
         const std::unique_ptr<RecordSet> records = test->recordSet();
         ASSERT_TRUE(records->Refresh(RecordSet::Purpose::Writing));
@@ -679,14 +682,17 @@ TEST_P(StoreTest, AValueReadForAnEditHoldsTheRecordUntilTheUpdateOrEndRead)
         EXPECT_EQ(value, kStoredText);
         // What is written next replaces exactly what was read.
         EXPECT_FALSE(test->tryToChange(4, "changed by another program"));
-        if (update) {
+        if (end == End::Update) {
             ASSERT_TRUE(records->SetValue("saved"));
-            EXPECT_TRUE(records->Update()) << records->lastError().toStdString();
-        } else {
-            records->EndRead();
         }
-        EXPECT_EQ(test->options().at(3), update ? QString("saved") : kStoredText);
-        // Committed or rolled back, the record is free for the others.
+        if (end == End::EndRead) {
+            records->EndRead();
+        } else {
+            EXPECT_TRUE(records->Update()) << records->lastError().toStdString();
+        }
+        EXPECT_EQ(test->options().at(3), end == End::Update ? QString("saved") : kStoredText);
+        // Committed or rolled back, the record is free for the others: on
+        // every engine alike, without waiting for EndRead.
         EXPECT_TRUE(test->tryToChange(4, "changed by another program"));
         EXPECT_EQ(test->options().at(3), "changed by another program");
     }
