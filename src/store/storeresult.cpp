@@ -11,13 +11,27 @@ int RecordOf(StoreStep step)
     case StoreStep::Records:
         return 0;
     case StoreStep::FontName:
-        return 2;
+        return kFontNameRecord;
     case StoreStep::FontSize:
-        return 3;
+        return kFontSizeRecord;
     case StoreStep::Layout:
-        return 4;
+        return kLayoutRecord;
     }
     return 0;
+}
+
+StoreStep StepAt(int record)
+{
+    switch (record) {
+    case kFontNameRecord:
+        return StoreStep::FontName;
+    case kFontSizeRecord:
+        return StoreStep::FontSize;
+    case kLayoutRecord:
+        return StoreStep::Layout;
+    default:
+        return StoreStep::Records;
+    }
 }
 
 bool StoreResult::failed(StoreStep step) const

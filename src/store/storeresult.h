@@ -16,8 +16,14 @@ enum class StoreStep {
     Layout,   // record 4, the options text
 };
 
+inline constexpr int kFontNameRecord = 2;
+inline constexpr int kFontSizeRecord = 3;
+inline constexpr int kLayoutRecord = 4;
+
 // The record a step reads or writes, counted from 1; 0 for StoreStep::Records.
 int RecordOf(StoreStep step);
+// The step of a record; StoreStep::Records for any but 2 to 4.
+StoreStep StepAt(int record);
 
 struct StepFailure {
     StoreStep step;
