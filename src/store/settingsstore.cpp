@@ -31,7 +31,9 @@ void addFailure(StoreResult &result, StoreStep step, const QString &reason)
 StoreResult SettingsStore::finish(StoreResult result) const
 {
     // Known only now for a server: the host that the connection reached.
-    result.location = m_records->location();
+    // Only a failure is reported, and a save pays for nothing more.
+    if (!result.ok())
+        result.location = m_records->location();
     return result;
 }
 

@@ -37,7 +37,8 @@ struct StepFailure {
 // ran; at most one failure a step. The store shows nothing itself: the
 // window chooses the words.
 struct [[nodiscard]] StoreResult {
-    // Where the store is: the file's full path, or the server and database.
+    // Where the store is, when anything failed: the file's full path, or the
+    // server and database.
     QString location;
     std::vector<StepFailure> failures;
 
