@@ -10,9 +10,9 @@
 #include "ratioreporter.h"
 
 #include "pgserver.h"
-#include "settings/pgrecordset.h"
+#include "store/pgrecordset.h"
 #include "settings/printsettings.h"
-#include "settings/settingsstore.h"
+#include "store/settingsstore.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -47,7 +47,7 @@ void BM_RegPrintFont(benchmark::State &state)
     SettingsStore store(makeStore(dir));
     PrintSettings settings;
     for (auto _ : state) {
-        if (!store.RegPrintFont(settings, false))
+        if (!store.RegPrintFont(settings).ok())
             state.SkipWithError("save failed");
     }
 }
@@ -100,10 +100,10 @@ void BM_RegPrintFontOnServer(benchmark::State &state)
         return;
     SettingsStore store(std::make_unique<PgRecordSet>(database->connectionString()));
     PrintSettings settings;
-    if (!store.LoadPrintFont(settings).isEmpty()) // as the window does at start
+    if (!store.LoadPrintFont(settings).report().isEmpty()) // as the window does at start
         state.SkipWithError("load failed");
     for (auto _ : state) {
-        if (!store.RegPrintFont(settings, false))
+        if (!store.RegPrintFont(settings).ok())
             state.SkipWithError("save failed");
     }
 }

@@ -12,7 +12,7 @@
 #include "preview/regionalsettings.h"
 #include "settings/optionstext.h"
 #include "settings/printsettings.h"
-#include "settings/settingsstore.h"
+#include "store/settingsstore.h"
 #include "windows/setfont.h"
 #include "windows/spinbutton.h"
 #include "windows/translations.h"

@@ -7,7 +7,6 @@
 #include "settings/numbers.h"
 #include "settings/optionstext.h"
 #include "settings/printsettings.h"
-#include "settings/settingsstore.h"
 
 #include <QLocale>
 #include <QString>

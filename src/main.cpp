@@ -3,8 +3,8 @@
 
 #include "preview/regionalsettings.h"
 #include "settings/printsettings.h"
-#include "settings/settingsstore.h"
-#include "settings/storechoice.h"
+#include "store/settingsstore.h"
+#include "store/storechoice.h"
 #include "windows/translations.h"
 #include "windows/varnel.h"
 

@@ -152,6 +152,14 @@
         <source>the table&apos;s Id sequence gave a new record a key below the last</source>
         <translation>die Id-Sequenz der Tabelle hat einem neuen Datensatz einen Schlüssel unter dem letzten gegeben</translation>
     </message>
+    <message>
+        <source>the record before it could not be added, so this one would not come in its place</source>
+        <translation>der Datensatz davor konnte nicht angefügt werden, daher käme dieser nicht an seine Stelle</translation>
+    </message>
+    <message>
+        <source>its module %1 belongs to another version of the utility</source>
+        <translation>sein Modul %1 gehört zu einer anderen Version des Programms</translation>
+    </message>
 </context>
 <context>
     <name>SetFont</name>

@@ -152,6 +152,14 @@
         <source>the table&apos;s Id sequence gave a new record a key below the last</source>
         <translation>la secuencia Id de la tabla dio a un registro nuevo una clave menor que la última</translation>
     </message>
+    <message>
+        <source>the record before it could not be added, so this one would not come in its place</source>
+        <translation>no se pudo añadir el registro anterior, así que este no quedaría en su lugar</translation>
+    </message>
+    <message>
+        <source>its module %1 belongs to another version of the utility</source>
+        <translation>su módulo %1 pertenece a otra versión de la utilidad</translation>
+    </message>
 </context>
 <context>
     <name>SetFont</name>

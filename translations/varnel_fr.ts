@@ -152,6 +152,14 @@
         <source>the table&apos;s Id sequence gave a new record a key below the last</source>
         <translation>la séquence Id de la table a donné à un nouvel enregistrement une clé inférieure à la dernière</translation>
     </message>
+    <message>
+        <source>the record before it could not be added, so this one would not come in its place</source>
+        <translation>l’enregistrement précédent n’a pas pu être ajouté, celui-ci ne viendrait donc pas à sa place</translation>
+    </message>
+    <message>
+        <source>its module %1 belongs to another version of the utility</source>
+        <translation>son module %1 appartient à une autre version de l’utilitaire</translation>
+    </message>
 </context>
 <context>
     <name>SetFont</name>

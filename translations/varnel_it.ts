@@ -152,6 +152,14 @@
         <source>the table&apos;s Id sequence gave a new record a key below the last</source>
         <translation>la sequenza Id della tabella ha dato a un nuovo record una chiave inferiore all&apos;ultima</translation>
     </message>
+    <message>
+        <source>the record before it could not be added, so this one would not come in its place</source>
+        <translation>non è stato possibile aggiungere il record precedente, quindi questo non andrebbe al suo posto</translation>
+    </message>
+    <message>
+        <source>its module %1 belongs to another version of the utility</source>
+        <translation>il suo modulo %1 appartiene a un&apos;altra versione dell&apos;utilità</translation>
+    </message>
 </context>
 <context>
     <name>SetFont</name>

@@ -146,3 +146,8 @@ QString WithAsciiDigits(QStringView text, const QLocale &locale)
     return QString::fromUcs4(reinterpret_cast<const char32_t *>(characters.constData()),
                              characters.size());
 }
+
+QString NormaliseFontSize(QStringView text, const QLocale &locale)
+{
+    return FormatShortest(ReadNumber(text), locale);
+}

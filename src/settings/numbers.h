@@ -54,6 +54,11 @@ qint16 RoundToInt16(double value);
 // file that other programs read with ASCII digits only.
 QString FormatShortest(double value, const QLocale &locale);
 
+// Reads a stored font size as the number it begins with and writes that number
+// back in its shortest form with the user's decimal separator: "012", "12pt"
+// and " 12" all become "12", an empty text or letters "0".
+QString NormaliseFontSize(QStringView text, const QLocale &locale);
+
 // The text with each of the locale's own digits (Arabic-Indic in Arabic,
 // Extended Arabic-Indic in Persian...) replaced by the ASCII digit of the
 // same value.

@@ -15,7 +15,7 @@
 #include "preview/preview.h"
 #include "settings/numbers.h"
 #include "settings/printsettings.h"
-#include "settings/settingsstore.h"
+#include "store/settingsstore.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -203,7 +203,6 @@ Varnel::Varnel(PrintSettings &settings, SettingsStore &store, const RegionalSett
     // them from their frames.
     LeftToRightStyle::apply(*this);
 
-    m_store.setMessageSink([this](const QString &text) { showMessage(text); });
 }
 
 Varnel::~Varnel()
@@ -383,7 +382,7 @@ void Varnel::setVisible(bool visible)
 void Varnel::load()
 {
     CentreForm(*this);
-    m_loadProblem = m_store.LoadPrintFont(m_settings);
+    m_loadProblem = m_store.LoadPrintFont(m_settings).report();
     ShowPrintSettings();
     refreshPreview();
     if (QAbstractButton *first = m_timeChoice->checkedButton() ? m_timeChoice->checkedButton()
@@ -463,7 +462,10 @@ bool Varnel::takeValuesBack()
 void Varnel::save()
 {
     const bool gathered = takeValuesBack();
-    m_store.RegPrintFont(m_settings, !gathered);
+    // Every step runs whatever failed; one message says that anything did.
+    const StoreResult saved = m_store.RegPrintFont(m_settings);
+    if (!gathered || !saved.ok())
+        showMessage(kSaveFailedMessage);
 }
 
 PreviewInput Varnel::previewInput() const

@@ -5,6 +5,7 @@
 
 #include "preview/regionalsettings.h"
 
+#include <QString>
 #include <QWidget>
 
 #include <array>
@@ -20,6 +21,9 @@ class SpinButton;
 class StateCheckBox;
 struct PrintSettings;
 struct PreviewInput;
+
+// The one message a failed save shows, whatever failed and however often.
+inline const QString kSaveFailedMessage = QStringLiteral("errore RegPrintFont");
 
 // The main settings window "Events Print Setting": every print setting in a
 // control of its own, the live preview under the column ruler, Save and Quit.

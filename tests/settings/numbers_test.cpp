@@ -2,7 +2,6 @@
 // SPDX-License-Identifier: MIT
 
 #include "settings/numbers.h"
-#include "settings/settingsstore.h"
 
 #include <QLocale>
 #include <QString>

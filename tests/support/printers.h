@@ -6,6 +6,7 @@
 // Readable failure output for the types the tests compare.
 
 #include "settings/printsettings.h"
+#include "store/storeresult.h"
 
 #include <QString>
 
@@ -41,5 +42,12 @@ inline void PrintTo(const PrintSettings &s, std::ostream *os)
     PrintTo(s.FontName, os);
     *os << " size ";
     PrintTo(s.FontSize, os);
+    *os << '}';
+}
+
+inline void PrintTo(const StepFailure &f, std::ostream *os)
+{
+    *os << "{record " << RecordOf(f.step) << ": ";
+    PrintTo(f.reason, os);
     *os << '}';
 }

@@ -4,7 +4,7 @@
 #include "storefixture.h"
 
 #include "settings/printsettings.h"
-#include "settings/settingsstore.h"
+#include "store/settingsstore.h"
 
 #include <QFile>
 
@@ -113,7 +113,7 @@ void StoreFile::exec(const QString &sql) const
 PrintSettings StoredSettings(const StoreFile &file)
 {
     PrintSettings settings;
-    SettingsStore(file.path()).LoadPrintFont(settings, QLocale::c());
+    SettingsStore(file.path()).LoadPrintFont(settings, QLocale::c()).report();
     return settings;
 }
 

@@ -9,7 +9,7 @@
 #include "preview/regionalsettings.h"
 #include "settings/optionstext.h"
 #include "settings/printsettings.h"
-#include "settings/settingsstore.h"
+#include "store/settingsstore.h"
 #include "storefixture.h"
 #include "windows/setfont.h"
 #include "windows/varnel.h"

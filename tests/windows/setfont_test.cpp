@@ -6,7 +6,7 @@
 #include "preview/regionalsettings.h"
 #include "settings/optionstext.h"
 #include "settings/printsettings.h"
-#include "settings/settingsstore.h"
+#include "store/settingsstore.h"
 #include "storefixture.h"
 #include "windows/setfont.h"
 #include "windows/twips.h"

@@ -13,7 +13,7 @@
 
 #include "settings/optionstext.h"
 #include "settings/printsettings.h"
-#include "settings/settingsstore.h"
+#include "store/settingsstore.h"
 #include "storefixture.h"
 #include "windows/setfont.h"
 #include "windows/translations.h"

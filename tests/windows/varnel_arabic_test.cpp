@@ -11,7 +11,7 @@
 #include "preview/regionalsettings.h"
 #include "settings/optionstext.h"
 #include "settings/printsettings.h"
-#include "settings/settingsstore.h"
+#include "store/settingsstore.h"
 #include "storefixture.h"
 #include "windows/setfont.h"
 #include "windows/varnel.h"
@@ -51,12 +51,12 @@ struct Session : WindowSession {
 
     QLineEdit *sizeBox() const { return control<QLineEdit>("PrintFontSize"); }
     QString storedSize() const { return file.options().at(2).value_or("<null>"); }
-    void save()
+    // What the save showed: its message box answers before the click returns.
+    QStringList save()
     {
         MessageBoxes boxes;
         QTest::mouseClick(control("Registra"), Qt::LeftButton);
-        if (!boxes.texts.isEmpty())
-            qWarning("Save said: %s", qPrintable(boxes.texts.join(' ')));
+        return boxes.texts;
     }
 
 };
@@ -174,7 +174,7 @@ private slots:
         QFETCH(QString, saved);
         Session s(stored);
         QCOMPARE(s.sizeBox()->text(), shown);
-        s.save();
+        QCOMPARE(s.save(), QStringList{});
         QCOMPARE(s.storedSize(), saved);
     }
 
@@ -201,7 +201,7 @@ private slots:
         TypeText(s.sizeBox(), typed);
         QCOMPARE(s.sizeBox()->text(), typed);
         QCOMPARE(s.control<QLineEdit>("PrintFontName")->font().pointSizeF(), points);
-        s.save();
+        QCOMPARE(s.save(), QStringList{});
         QCOMPARE(s.storedSize(), saved);
         QCOMPARE(s.sizeBox()->text(), typed); // the box keeps what the user typed
     }

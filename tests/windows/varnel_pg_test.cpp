@@ -10,8 +10,8 @@
 #include "preview/regionalsettings.h"
 #include "settings/optionstext.h"
 #include "settings/printsettings.h"
-#include "settings/settingsstore.h"
-#include "settings/storechoice.h"
+#include "store/settingsstore.h"
+#include "store/storechoice.h"
 #include "storefixture.h"
 #include "windows/varnel.h"
 
@@ -74,8 +74,8 @@ private slots:
         size->clear();
         QTest::keyClicks(size, "09");
         QTest::mouseClick(window.findChild<QRadioButton *>("OpzioneOra(2)"), Qt::LeftButton);
+        // Save shows its message, if any, before the click returns.
         QTest::mouseClick(window.findChild<QWidget *>("Registra"), Qt::LeftButton);
-        QTest::qWait(50);
         QCOMPARE(boxes.texts, QStringList{});
 
         PrintSettings expected = storedLayout();

@@ -7,7 +7,7 @@
 #include "preview/regionalsettings.h"
 #include "settings/optionstext.h"
 #include "settings/printsettings.h"
-#include "settings/settingsstore.h"
+#include "store/settingsstore.h"
 #include "storefixture.h"
 #include "windows/checkstate.h"
 #include "windows/setfont.h"
@@ -220,7 +220,9 @@ private slots:
         QCOMPARE(s.window->frameGeometry().topLeft(),
                  QPoint(TwipsToPixels(twips.x(), dpi), TwipsToPixels(twips.y(), dpi)));
 
-        QTest::qWait(50);
+        // The start-up report would be posted from the window's showing,
+        // which the wait for the active window has long since delivered.
+        QCoreApplication::sendPostedEvents();
         QVERIFY2(boxes.texts.isEmpty(), "a readable store shows no message");
     }
 
@@ -731,7 +733,7 @@ private slots:
                  qPrintable(boxes.texts[0]));
         QCOMPARE(boxes.captions, QStringList{"Events Print Setting"});
         QCOMPARE(window.findChild<QLineEdit *>("PrintFontName")->text(), QString("Courier"));
-        QTest::qWait(50);
+        QCoreApplication::sendPostedEvents(); // a second report would be posted too
         QCOMPARE(boxes.texts.size(), 1);
         QVERIFY(!QFileInfo::exists(path));
     }

@@ -7,7 +7,7 @@
 
 #include "preview/regionalsettings.h"
 #include "settings/printsettings.h"
-#include "settings/settingsstore.h"
+#include "store/settingsstore.h"
 #include "storefixture.h"
 #include "windows/varnel.h"
 

@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include "connectionstring.h"
 #include "recordpositions.h"
 
 #include <QByteArray>
@@ -14,6 +15,7 @@
 
 struct pg_conn;
 struct pg_result;
+class PgTransaction;
 
 struct PgConnectionCloser {
     void operator()(pg_conn *connection) const;
@@ -55,11 +57,6 @@ public:
     QString location() const override;
 
 private:
-    // What this record set began and has not ended: the read-only snapshot
-    // of a Refresh for reading, or the transaction of an edit whose record
-    // was read and locked.
-    enum class Transaction { None, Reading, Editing };
-
     bool connect();
     bool prepareSession();
     bool readKeys(std::vector<qint64> &keys);
@@ -72,20 +69,24 @@ private:
     bool positionLost();
     bool append(const char *utf8);
     bool beginEdit();
+    // A transaction begun by the statement, or nullptr with the failure kept.
+    std::unique_ptr<PgTransaction> begin(const char *sql, bool editing);
+    bool commit(PgTransaction &transaction);
     bool command(const char *sql);
     bool failFromResult(const pg_result *result);
     QString hideSecrets(QString text) const;
     bool connectionLost() const;
     bool connectionReady() const;
 
-    QByteArray m_connectionString;
+    // The secrets grow by the password libpq finds in its own places.
+    ConnectionString m_connectionString;
     int m_lockTimeoutMs;
-    QString m_unusable;           // why the connection string is never used
-    QString m_parsedLocation;     // from the connection string, before any connection
-    std::vector<QByteArray> m_secrets; // what must never show in a message
     PgConnection m_connection;
     bool m_prepared = false; // the session is set up and the statements prepared
-    Transaction m_transaction = Transaction::None;
+    // What this record set began and has not ended: the read-only snapshot
+    // of a Refresh for reading, or the transaction of an edit whose record
+    // was read and locked. Declared after the connection, so it ends first.
+    std::unique_ptr<PgTransaction> m_transaction;
 
     // The record set is the one this object knew last; the first write
     // checks it against the table's.

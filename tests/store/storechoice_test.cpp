@@ -1,10 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The varnel developers
 // SPDX-License-Identifier: MIT
 
-#include "settings/storechoice.h"
+#include "store/storechoice.h"
 
 #include "settings/printsettings.h"
-#include "settings/settingsstore.h"
+#include "store/settingsstore.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -63,18 +63,34 @@ TEST(StoreChoiceTest, AMissingServerModuleIsReportedAndSavesFail)
     QTemporaryDir programFolder;
     ASSERT_TRUE(programFolder.isValid());
     SettingsStore store(ChooseRecordSet(QStringLiteral("service=varnel"), programFolder.path()));
-    QStringList messages;
-    store.setMessageSink([&](const QString &message) { messages << message; });
 
     PrintSettings settings;
-    const QString report = store.LoadPrintFont(settings);
+    const StoreResult loaded = store.LoadPrintFont(settings);
+    const QString report = loaded.report();
     EXPECT_TRUE(report.startsWith(QStringLiteral(
         "the PostgreSQL server that VARNEL_STORE names: the PostgreSQL store cannot be used: "
         "its module varnel-pgstore.so is not installed in ")))
         << report.toStdString();
     EXPECT_EQ(settings, PrintSettings{});
-    EXPECT_FALSE(store.RegPrintFont(settings, false));
-    EXPECT_EQ(messages, QStringList{kSaveFailedMessage});
+    const StoreResult saved = store.RegPrintFont(settings);
+    ASSERT_FALSE(saved.ok());
+    EXPECT_EQ(saved.failures.front(), loaded.failures.front()) << "the same reason";
+}
+
+// A module that another version of the utility built is not called: it is
+// reported as one that cannot be used, and saves fail.
+TEST(StoreChoiceTest, AModuleOfAnotherVersionIsReportedAndNeverCalled)
+{
+    SettingsStore store(ChooseRecordSet(QStringLiteral("service=varnel"),
+                                        QStringLiteral(VARNEL_OTHER_VERSION_FOLDER)));
+    PrintSettings settings;
+    const QString report = store.LoadPrintFont(settings).report();
+    EXPECT_EQ(report, QStringLiteral("the PostgreSQL server that VARNEL_STORE names: the PostgreSQL "
+                                     "store cannot be used: its module %1/varnel-pgstore.so belongs "
+                                     "to another version of the utility")
+                          .arg(QStringLiteral(VARNEL_OTHER_VERSION_FOLDER)));
+    EXPECT_EQ(settings, PrintSettings{});
+    EXPECT_FALSE(store.RegPrintFont(settings).ok());
 }
 
 } // namespace

@@ -6,10 +6,10 @@
 // and texts the server cannot hold.
 
 #include "settings/optionstext.h"
-#include "settings/pgrecordset.h"
+#include "store/pgrecordset.h"
 #include "settings/printsettings.h"
-#include "settings/settingsstore.h"
-#include "settings/storechoice.h"
+#include "store/settingsstore.h"
+#include "store/storechoice.h"
 #include "pgserver.h"
 #include "printers.h"
 #include "samplelayout.h"
@@ -33,21 +33,21 @@ namespace {
 using Options = std::vector<std::optional<QString>>;
 const QString &kRecord1 = kOtherProgramsRecord;
 const QString kRecord5 = QStringLiteral("record 5");
+const QString kNoCodeZero =
+    QStringLiteral("the text holds a character of code 0, which the server cannot store");
 
-// A store on the server with its messages kept.
+// A store on the server, with what it loaded.
 struct Store {
     explicit Store(const QString &connectionString)
         : store(std::make_unique<PgRecordSet>(connectionString, kLockWaitMs))
     {
-        store.setMessageSink([this](const QString &m) { messages.push_back(m); });
     }
     QString load()
     {
-        return store.LoadPrintFont(loaded, QLocale::c());
+        return store.LoadPrintFont(loaded, QLocale::c()).report();
     }
     SettingsStore store;
     PrintSettings loaded;
-    std::vector<QString> messages;
 };
 
 PrintSettings toSave()
@@ -115,7 +115,7 @@ TEST(ConnectionStringTest, EveryFormReachesTheSameStore)
         const std::unique_ptr<RecordSet> records = ChooseRecordSet(connection, QStringLiteral(VARNEL_TEST_MODULE_FOLDER));
         SettingsStore store(ChooseRecordSet(connection, QStringLiteral(VARNEL_TEST_MODULE_FOLDER)));
         PrintSettings loaded;
-        EXPECT_EQ(store.LoadPrintFont(loaded, QLocale::c()), QString());
+        EXPECT_EQ(store.LoadPrintFont(loaded, QLocale::c()).report(), QString());
         EXPECT_EQ(loaded.FontName, "Arial");
         EXPECT_EQ(loaded.FontSize, "10");
         ASSERT_TRUE(records->Refresh());
@@ -143,8 +143,7 @@ TEST(ConnectionStringTest, APasswordInTheStringIsNeverUsedNorShown)
         EXPECT_FALSE(report.isEmpty());
         EXPECT_FALSE(report.contains("s3cr")) << report.toStdString();
         EXPECT_EQ(store.loaded.FontName, "Courier") << "read nothing";
-        EXPECT_FALSE(store.store.RegPrintFont(toSave(), false));
-        EXPECT_EQ(store.messages, std::vector<QString>{kSaveFailedMessage});
+        EXPECT_FALSE(store.store.RegPrintFont(toSave()).ok());
     }
     EXPECT_EQ(database.options(), (Options{kRecord1, "Arial"}));
 }
@@ -236,8 +235,7 @@ TEST_P(UnusableTest, IsReportedWithServerDatabaseAndReasonAndSavesNothing)
     EXPECT_TRUE(report.startsWith(locationOf(server, name) + ": ")) << report.toStdString();
     EXPECT_TRUE(report.contains(c.reason)) << report.toStdString();
     EXPECT_EQ(store.loaded, PrintSettings{});
-    EXPECT_FALSE(store.store.RegPrintFont(toSave(), false));
-    EXPECT_EQ(store.messages, std::vector<QString>{kSaveFailedMessage});
+    EXPECT_FALSE(store.store.RegPrintFont(toSave()).ok());
     if (c.setUp.isEmpty()) {
         EXPECT_EQ(database.options(), (Options{kRecord1, "Arial"}));
     }
@@ -265,8 +263,7 @@ TEST(RightsTest, ARoleThatMayOnlyReadLoadsButDoesNotSave)
     Store store(database.connectionString(kReaderRole));
     EXPECT_EQ(store.load(), QString());
     EXPECT_EQ(store.loaded.FontName, "Arial");
-    EXPECT_FALSE(store.store.RegPrintFont(toSave(), false));
-    EXPECT_EQ(store.messages, std::vector<QString>{kSaveFailedMessage});
+    EXPECT_FALSE(store.store.RegPrintFont(toSave()).ok());
     EXPECT_EQ(database.options(), kFourRecords);
 }
 
@@ -277,7 +274,7 @@ TEST(RightsTest, TheRightsTheReadmeListsAreEnoughToAppend)
     PgDatabase database(TestServer(), {kRecord1});
     Store store(database.connectionString(kWriterRole));
     EXPECT_EQ(store.load(), QString());
-    EXPECT_TRUE(store.store.RegPrintFont(toSave(), false));
+    EXPECT_TRUE(store.store.RegPrintFont(toSave()).ok());
     EXPECT_EQ(database.options(), kFourRecordsSaved);
 }
 
@@ -300,14 +297,11 @@ TEST_F(ServerDownTest, DownAtStartTheDefaultsShowAndSaveFailsUntilItIsBack)
     EXPECT_TRUE(report.startsWith(locationOf(server, database.name()) + ": ")) << report.toStdString();
     EXPECT_TRUE(report.contains("No such file or directory")) << report.toStdString();
     EXPECT_EQ(store.loaded, PrintSettings{});
-    EXPECT_FALSE(store.store.RegPrintFont(toSave(), false));
-    EXPECT_EQ(store.messages, std::vector<QString>{kSaveFailedMessage});
+    EXPECT_FALSE(store.store.RegPrintFont(toSave()).ok());
 
     server.start();
     EXPECT_EQ(database.options(), kFourRecords);
-    store.messages.clear();
-    EXPECT_TRUE(store.store.RegPrintFont(toSave(), false));
-    EXPECT_TRUE(store.messages.empty());
+    EXPECT_TRUE(store.store.RegPrintFont(toSave()).ok());
     EXPECT_EQ(database.options(), kFourRecordsSaved);
 }
 
@@ -320,14 +314,12 @@ TEST_F(ServerDownTest, RestartedBetweenLoadAndSaveTheSaveReconnects)
         EXPECT_EQ(store.load(), QString());
         server.stop();
         server.start();
-        EXPECT_TRUE(store.store.RegPrintFont(toSave(), false));
-        EXPECT_TRUE(store.messages.empty());
+        EXPECT_TRUE(store.store.RegPrintFont(toSave()).ok());
         EXPECT_EQ(database.options(), kFourRecordsSaved);
         // And again, after a save rather than a load.
         server.stop();
         server.start();
-        EXPECT_TRUE(store.store.RegPrintFont(toSave(), false));
-        EXPECT_TRUE(store.messages.empty());
+        EXPECT_TRUE(store.store.RegPrintFont(toSave()).ok());
     }
 }
 
@@ -338,13 +330,10 @@ TEST_F(ServerDownTest, StoppedBetweenLoadAndSaveTheSaveFailsAndTheNextOneWorks)
     Store store(database.connectionString());
     EXPECT_EQ(store.load(), QString());
     server.stop();
-    EXPECT_FALSE(store.store.RegPrintFont(toSave(), false));
-    EXPECT_EQ(store.messages, std::vector<QString>{kSaveFailedMessage});
+    EXPECT_FALSE(store.store.RegPrintFont(toSave()).ok());
     server.start();
     EXPECT_EQ(database.options(), kFourRecords);
-    store.messages.clear();
-    EXPECT_TRUE(store.store.RegPrintFont(toSave(), false));
-    EXPECT_TRUE(store.messages.empty());
+    EXPECT_TRUE(store.store.RegPrintFont(toSave()).ok());
     EXPECT_EQ(database.options(), kFourRecordsSaved);
 }
 
@@ -363,10 +352,9 @@ TEST(OtherProgramTest, ALockedTableMakesTheFirstStepWaitThenFail)
         other.exec(QStringLiteral("BEGIN; LOCK TABLE config IN ACCESS EXCLUSIVE MODE"));
         QElapsedTimer took;
         took.start();
-        EXPECT_FALSE(store.store.RegPrintFont(toSave(), false));
+        EXPECT_FALSE(store.store.RegPrintFont(toSave()).ok());
         EXPECT_GE(took.elapsed(), 900);
         EXPECT_LT(took.elapsed(), 10000);
-        EXPECT_EQ(store.messages, std::vector<QString>{kSaveFailedMessage});
         if (!loadedBefore) {
             const QString report = store.load();
             EXPECT_TRUE(report.endsWith("another program held a lock for longer than 1000 ms"))
@@ -385,8 +373,7 @@ TEST(OtherProgramTest, RecordsDeletedBetweenLoadAndSaveAreCountedAsTheyAreNow)
     Store store(database.connectionString());
     EXPECT_EQ(store.load(), QString());
     database.exec("DELETE FROM config WHERE Id = 3");
-    EXPECT_TRUE(store.store.RegPrintFont(toSave(), false));
-    EXPECT_TRUE(store.messages.empty());
+    EXPECT_TRUE(store.store.RegPrintFont(toSave()).ok());
     EXPECT_EQ(database.options(), kFourRecordsSaved);
     EXPECT_EQ(database.exec("SELECT Id FROM config ORDER BY Id"),
               (std::vector<PgRow>{{"1"}, {"2"}, {"4"}, {"5"}}));
@@ -398,7 +385,7 @@ TEST(OtherProgramTest, RecordsAddedBetweenLoadAndSaveAreChangedInsteadOfAppended
     Store store(database.connectionString());
     EXPECT_EQ(store.load(), QString());
     database.exec("INSERT INTO config (Options) VALUES ('12'), ('x')");
-    EXPECT_TRUE(store.store.RegPrintFont(toSave(), false));
+    EXPECT_TRUE(store.store.RegPrintFont(toSave()).ok());
     EXPECT_EQ(database.options(), kFourRecordsSaved);
 }
 
@@ -410,8 +397,7 @@ TEST(OtherProgramTest, AnAppendWhoseKeyWouldNotComeLastIsUndone)
     Store store(database.connectionString());
     EXPECT_EQ(store.load(), QString());
     EXPECT_EQ(store.loaded.FontName, "Arial");
-    EXPECT_FALSE(store.store.RegPrintFont(toSave(), false));
-    EXPECT_EQ(store.messages, std::vector<QString>{kSaveFailedMessage});
+    EXPECT_FALSE(store.store.RegPrintFont(toSave()).ok());
     EXPECT_EQ(database.options(), (Options{kRecord1, "Courier New"}));
 }
 
@@ -424,16 +410,15 @@ TEST(TextTest, ACharacterOfCodeZeroFailsItsStepAndIsNeverCutShort)
     EXPECT_EQ(store.load(), QString());
     PrintSettings s = toSave();
     s.FontName = QStringLiteral("Mono") + QChar(0) + "Bold";
-    EXPECT_FALSE(store.store.RegPrintFont(s, false));
-    EXPECT_EQ(store.messages, std::vector<QString>{kSaveFailedMessage});
+    const StepFailure noZero{StoreStep::FontName, kNoCodeZero};
+    EXPECT_EQ(store.store.RegPrintFont(s).failures, std::vector<StepFailure>{noZero});
     EXPECT_EQ(database.options(), (Options{kRecord1, "Arial", "9", kSavedText}));
 
     // A width of 0 is a character of code 0 in the options text.
     s = toSave();
     s.FieldWidth[0] = 0;
-    store.messages.clear();
-    EXPECT_FALSE(store.store.RegPrintFont(s, false));
-    EXPECT_EQ(store.messages, std::vector<QString>{kSaveFailedMessage});
+    EXPECT_EQ(store.store.RegPrintFont(s).failures,
+              std::vector<StepFailure>({{StoreStep::Layout, kNoCodeZero}}));
     EXPECT_EQ(database.options(), kFourRecordsSaved);
 }
 
@@ -443,8 +428,11 @@ TEST(TextTest, ARecordThatCannotBeAppendedStopsTheAppends)
     Store store(database.connectionString());
     PrintSettings s = toSave();
     s.FontName = QStringLiteral("Mono") + QChar(0);
-    EXPECT_FALSE(store.store.RegPrintFont(s, false));
-    EXPECT_EQ(store.messages, std::vector<QString>{kSaveFailedMessage});
+    const StoreResult saved = store.store.RegPrintFont(s);
+    ASSERT_EQ(saved.failures.size(), 3u);
+    EXPECT_EQ(saved.failures[0], (StepFailure{StoreStep::FontName, kNoCodeZero}));
+    EXPECT_EQ(saved.failures[1].step, StoreStep::FontSize);
+    EXPECT_EQ(saved.failures[2].step, StoreStep::Layout);
     EXPECT_EQ(database.options(), (Options{kRecord1}));
 }
 

@@ -9,8 +9,8 @@
 
 #include "settings/optionstext.h"
 #include "settings/printsettings.h"
-#include "settings/settingsstore.h"
-#include "settings/sqliterecordset.h"
+#include "store/settingsstore.h"
+#include "store/sqliterecordset.h"
 #include "storefixture.h"
 #include "printers.h"
 #include "samplelayout.h"
@@ -20,6 +20,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <future>
 #include <thread>
@@ -43,21 +44,13 @@ PrintSettings toSave()
 
 const QString kSavedText = EncodeOptionsText(toSave());
 
-// A store with the utility's own lock timeout, its messages kept.
+// A store with the utility's own lock timeout.
 struct Store {
-    explicit Store(const QString &path, int busyTimeoutMs = 1000) : store(path, busyTimeoutMs)
-    {
-        store.setMessageSink([this](const QString &m) { messages.push_back(m); });
-    }
-    explicit Store(std::unique_ptr<RecordSet> records) : store(std::move(records))
-    {
-        store.setMessageSink([this](const QString &m) { messages.push_back(m); });
-    }
+    explicit Store(const QString &path, int busyTimeoutMs = 1000) : store(path, busyTimeoutMs) {}
+    explicit Store(std::unique_ptr<RecordSet> records) : store(std::move(records)) {}
     SettingsStore store;
-    std::vector<QString> messages;
 };
 
-const std::vector<QString> kOneMessage{kSaveFailedMessage};
 
 // ---- another program's lock -------------------------------------------------
 
@@ -82,22 +75,25 @@ TEST_P(ShortLockTest, TheSaveWaitsForItAndWritesEveryRecordInItsPlace)
     const std::vector<StoredRow> before = file.rows();
     Store store(file.path());
     PrintSettings loaded;
-    ASSERT_EQ(store.store.LoadPrintFont(loaded, QLocale::c()), QString());
+    ASSERT_EQ(store.store.LoadPrintFont(loaded, QLocale::c()).report(), QString());
 
     std::promise<void> locked;
+    std::atomic<bool> released = false;
     std::thread other([&] {
         OtherProgram program(file.path());
         program.exec("BEGIN IMMEDIATE");
         locked.set_value();
         std::this_thread::sleep_for(200ms);
+        released = true;
         program.exec("COMMIT");
     });
     locked.get_future().wait();
-    const bool saved = store.store.RegPrintFont(toSave(), false);
+    const bool saved = store.store.RegPrintFont(toSave()).ok();
+    const bool waited = released; // a save that ended before did not wait
     other.join();
 
     EXPECT_TRUE(saved);
-    EXPECT_TRUE(store.messages.empty());
+    EXPECT_TRUE(waited);
     Options expected = {kRecord1, "Courier New", "9", kSavedText};
     for (std::size_t i = 4; i < GetParam().before.size(); ++i)
         expected.push_back(GetParam().before[i]);
@@ -184,13 +180,12 @@ TEST_P(LongLockTest, EachLockedStepFailsAfterAboutASecondAndNothingIsMisplaced)
 
     QElapsedTimer timer;
     timer.start();
-    const bool saved = store.store.RegPrintFont(toSave(), false);
+    const bool saved = store.store.RegPrintFont(toSave()).ok();
     const qint64 elapsed = timer.elapsed();
     lock.release();
     lockedFromTheStart.reset();
 
     EXPECT_FALSE(saved);
-    EXPECT_EQ(store.messages, kOneMessage);
     EXPECT_EQ(file.options(), c.after);
     EXPECT_EQ(file.rows().at(0), before.at(0));
     // Every locked step waits out the lock timeout, and none waits longer.
@@ -246,14 +241,11 @@ pid_t startSaver(const QString &path, int saver, const int (&startPipe)[2])
     {
         Store store(path);
         PrintSettings loaded;
-        if (store.store.LoadPrintFont(loaded, QLocale::c()).isEmpty()) {
+        if (store.store.LoadPrintFont(loaded, QLocale::c()).report().isEmpty()) {
             char byte;
             while (read(startPipe[0], &byte, 1) > 0) {
             }
-            if (store.store.RegPrintFont(saverSettings(saver), false))
-                outcome = store.messages.empty() ? Saved : WrongOutcome;
-            else
-                outcome = store.messages == kOneMessage ? FailedWithTheMessage : WrongOutcome;
+            outcome = store.store.RegPrintFont(saverSettings(saver)).ok() ? Saved : FailedWithTheMessage;
         }
     }
     _exit(outcome);
@@ -358,9 +350,8 @@ TEST_P(UnusualTableTest, TwoSavesWriteRecords2To4OrFailWithoutTouchingAnyOther)
         SCOPED_TRACE(testing::Message() << "save " << save);
         Store store(file.path());
         PrintSettings loaded;
-        EXPECT_EQ(store.store.LoadPrintFont(loaded, QLocale::c()), QString());
-        EXPECT_EQ(store.store.RegPrintFont(toSave(), false), c.saved);
-        EXPECT_EQ(store.messages, c.saved ? std::vector<QString>{} : kOneMessage);
+        EXPECT_EQ(store.store.LoadPrintFont(loaded, QLocale::c()).report(), QString());
+        EXPECT_EQ(store.store.RegPrintFont(toSave()).ok(), c.saved);
     }
 
     EXPECT_EQ(file.options(), c.after);
@@ -434,14 +425,13 @@ TEST(ReadOnlyFileTest, IsWrittenOnceItsPermissionsAreMended)
             return 1;
         Store store(file.path(), 100);
         PrintSettings loaded;
-        if (!store.store.LoadPrintFont(loaded, QLocale::c()).isEmpty())
+        if (!store.store.LoadPrintFont(loaded, QLocale::c()).report().isEmpty())
             return 2;
-        if (store.store.RegPrintFont(toSave(), false) || store.messages != kOneMessage)
+        if (store.store.RegPrintFont(toSave()).ok())
             return 3;
         if (chmod(path.constData(), 0644) != 0)
             return 4;
-        store.messages.clear();
-        if (!store.store.RegPrintFont(toSave(), false) || !store.messages.empty())
+        if (!store.store.RegPrintFont(toSave()).ok())
             return 5;
         return 0;
     });

@@ -21,6 +21,33 @@ struct StatementFinalizer {
 using SqliteDatabase = std::unique_ptr<sqlite3, SqliteCloser>;
 using SqliteStatement = std::unique_ptr<sqlite3_stmt, StatementFinalizer>;
 
+// A transaction of one connection: begun by its constructor, committed by
+// commit(), rolled back by its destructor unless committed, so no exit path
+// leaves the file locked against the other programs. Whether it began is
+// beginCode(); one that did not begin rolls nothing back.
+class SqliteTransaction {
+public:
+    SqliteTransaction(sqlite3 *db, sqlite3_stmt *begin, sqlite3_stmt *commit, sqlite3_stmt *rollback,
+                      bool writing);
+    ~SqliteTransaction();
+    SqliteTransaction(const SqliteTransaction &) = delete;
+    SqliteTransaction &operator=(const SqliteTransaction &) = delete;
+
+    int beginCode() const { return m_beginCode; }
+    // Holds the write lock from its beginning (BEGIN IMMEDIATE).
+    bool writing() const { return m_writing; }
+    // SQLite's result code; should the commit fail, the destructor rolls back.
+    int commit();
+
+private:
+    sqlite3 *m_db;
+    sqlite3_stmt *m_commit;
+    sqlite3_stmt *m_rollback;
+    bool m_writing;
+    int m_beginCode;
+    bool m_open;
+};
+
 // The record set over an SQLite file, records in rowid order. The file is
 // opened at the first Refresh, read-write and shared, never created, and
 // stays open for the life of the object; a file that could only be opened
@@ -40,17 +67,18 @@ public:
     QString fileName() const { return m_fileName; }
 
 private:
-    enum class Transaction { None, Reading, Writing };
-
     bool open();
     void close();
     bool checkTable();
     bool prepareStatements();
     bool prepare(SqliteStatement &statement, const QByteArray &sql);
     bool failFromDatabase(int code);
-    int runOnce(sqlite3_stmt *statement);
-    bool beginWriting();
-    void rollBack();
+    // A transaction begun, or nullptr with the failure kept.
+    std::unique_ptr<SqliteTransaction> begin(bool writing);
+    // The write transaction this record set holds, or one begun now: a read
+    // transaction cannot wait for the write lock (SQLite refuses the
+    // upgrade at once), so it ends first.
+    std::unique_ptr<SqliteTransaction> takeWriting();
     bool append();
     bool change();
 
@@ -69,5 +97,7 @@ private:
     SqliteStatement m_beginImmediate;
     SqliteStatement m_commit;
     SqliteStatement m_rollback;
-    Transaction m_transaction = Transaction::None; // what this record set began and has not ended
+    // What this record set began and has not ended; declared after the
+    // statements it uses, so it ends before they are finalised.
+    std::unique_ptr<SqliteTransaction> m_transaction;
 };

@@ -4,6 +4,7 @@
 #include "storechoice.h"
 
 #include "sqliterecordset.h"
+#include "storemodule.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -14,8 +15,6 @@
 namespace {
 
 constexpr char kModuleName[] = "varnel-pgstore.so";
-constexpr char kCreateFunction[] = "VarnelCreatePgRecordSet";
-using CreatePgRecordSet = RecordSet *(*)(const QString &connectionString, int lockTimeoutMs);
 
 // The server's record set when its module is missing or broken: the start-up
 // report and every save say why, as for any store that cannot be used.
@@ -62,10 +61,19 @@ std::unique_ptr<RecordSet> ChooseRecordSet(const QString &storeVariable, const Q
         // The module stays loaded for the life of the program: the record
         // set's code is in it.
         QLibrary module(path);
-        const auto create = reinterpret_cast<CreatePgRecordSet>(module.resolve(kCreateFunction));
-        if (create)
-            return std::unique_ptr<RecordSet>(create(connectionString, kLockWaitMs));
-        problems << module.errorString();
+        const auto entry = reinterpret_cast<StoreModuleEntry>(module.resolve(kStoreModuleEntry));
+        if (!entry) {
+            problems << module.errorString();
+            continue;
+        }
+        const StoreModule *contract = entry();
+        if (contract && contract->abi == kStoreModuleAbi)
+            return std::unique_ptr<RecordSet>(contract->createRecordSet(connectionString, kLockWaitMs));
+        // Built for another version of the program: its record set may not
+        // be what this one calls, so it is not used at all.
+        problems << QCoreApplication::translate("RecordSet", "its module %1 belongs to another version of the utility")
+                        .arg(QDir::cleanPath(path));
+        module.unload();
     }
     if (problems.isEmpty())
         //: Of the PostgreSQL store: %1 is the module's file name, %2 a folder

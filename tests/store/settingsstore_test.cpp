@@ -3,7 +3,7 @@
 
 #include "settings/optionstext.h"
 #include "settings/printsettings.h"
-#include "settings/settingsstore.h"
+#include "store/settingsstore.h"
 #include "storefixture.h"
 #include "printers.h"
 #include "samplelayout.h"
@@ -23,14 +23,10 @@ using Options = std::vector<std::optional<QString>>;
 const QString &kRecord1 = kOtherProgramsRecord;
 const QString kRecord5 = QStringLiteral("record 5");
 
-// A store whose calls are quick to give up on a lock, with its messages kept.
+// A store whose calls are quick to give up on a lock.
 struct Store {
-    explicit Store(const QString &path) : store(path, 100)
-    {
-        store.setMessageSink([this](const QString &m) { messages.push_back(m); });
-    }
+    explicit Store(const QString &path) : store(path, 100) {}
     SettingsStore store;
-    std::vector<QString> messages;
 };
 
 // What loading and saving do on every engine is in the store's table of cases
@@ -53,14 +49,14 @@ TEST(SaveRoundTripTest, TextsKeepCharactersOfCodeZero)
     StoreFile file({kRecord1, name, "12", kCustomText + QChar(0) + "z"});
     Store store(file.path());
     PrintSettings s;
-    store.store.LoadPrintFont(s, QLocale::c());
+    store.store.LoadPrintFont(s, QLocale::c()).report();
     EXPECT_EQ(s.FontName, name);
     EXPECT_EQ(s.OptionsTail.size(), 15);
     s.FieldWidth[0] = 0; // the width itself is a character of code 0
-    ASSERT_TRUE(store.store.RegPrintFont(s, false));
+    ASSERT_TRUE(store.store.RegPrintFont(s).ok());
 
     PrintSettings again;
-    Store(file.path()).store.LoadPrintFont(again, QLocale::c());
+    Store(file.path()).store.LoadPrintFont(again, QLocale::c()).report();
     s.OptionsTail = EncodeOptionsText(s);
     EXPECT_EQ(again, s);
 }
@@ -73,12 +69,11 @@ TEST(StoreFaultTest, AMissingFileIsReportedAndNeverCreated)
     const QString path = dir.filePath("cfg.mdb");
     Store store(path);
     PrintSettings s = toSave();
-    const QString problem = store.store.LoadPrintFont(s, QLocale::c());
+    const QString problem = store.store.LoadPrintFont(s, QLocale::c()).report();
     EXPECT_EQ(problem, QFileInfo(path).absoluteFilePath() + ": the file does not exist");
     EXPECT_EQ(s, PrintSettings{});
 
-    EXPECT_FALSE(store.store.RegPrintFont(toSave(), false));
-    EXPECT_EQ(store.messages, std::vector<QString>{kSaveFailedMessage});
+    EXPECT_FALSE(store.store.RegPrintFont(toSave()).ok());
     EXPECT_TRUE(QDir(dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).isEmpty())
         << "the store created a file";
 }
@@ -144,11 +139,10 @@ TEST(StoreFaultTest, UnusableFilesAreReportedWithTheirReason)
 
         Store store(file.path());
         PrintSettings s;
-        EXPECT_EQ(store.store.LoadPrintFont(s, QLocale::c()),
+        EXPECT_EQ(store.store.LoadPrintFont(s, QLocale::c()).report(),
                   QFileInfo(file.path()).absoluteFilePath() + ": " + c.reason);
         EXPECT_EQ(s, PrintSettings{});
-        EXPECT_FALSE(store.store.RegPrintFont(toSave(), false));
-        EXPECT_EQ(store.messages, std::vector<QString>{kSaveFailedMessage});
+        EXPECT_FALSE(store.store.RegPrintFont(toSave()).ok());
 
         QFile after(file.path());
         after.open(QIODevice::ReadOnly);
@@ -167,11 +161,11 @@ TEST(StoreFaultTest, AReadOnlyFileLoadsButDoesNotSave)
     const int outcome = runUnprivileged([&] {
         Store store(file.path());
         PrintSettings s;
-        if (!store.store.LoadPrintFont(s, QLocale::c()).isEmpty() || s.FontName != "Arial")
+        if (!store.store.LoadPrintFont(s, QLocale::c()).report().isEmpty() || s.FontName != "Arial")
             return 1;
-        if (store.store.RegPrintFont(toSave(), false))
+        if (store.store.RegPrintFont(toSave()).ok())
             return 2;
-        return store.messages == std::vector<QString>{kSaveFailedMessage} ? 0 : 3;
+        return 0;
     });
     chmod(QFile::encodeName(file.directory()).constData(), 0700);
     EXPECT_EQ(outcome, 0);
@@ -187,19 +181,17 @@ TEST(StoreFaultTest, AnotherProgramsWriteLockFailsTheSave)
         const std::vector<StoredRow> before = file.rows();
         Store store(file.path());
         PrintSettings loaded;
-        store.store.LoadPrintFont(loaded, QLocale::c());
+        store.store.LoadPrintFont(loaded, QLocale::c()).report();
         {
             OtherProgram other(file.path());
             other.exec(lock);
-            EXPECT_FALSE(store.store.RegPrintFont(toSave(), false));
-            EXPECT_EQ(store.messages, std::vector<QString>{kSaveFailedMessage});
+            EXPECT_FALSE(store.store.RegPrintFont(toSave()).ok());
             other.exec("ROLLBACK");
         }
         EXPECT_EQ(file.rows(), before);
 
         // Once the other program lets go, the same store saves again.
-        store.messages.clear();
-        EXPECT_TRUE(store.store.RegPrintFont(toSave(), false));
+        EXPECT_TRUE(store.store.RegPrintFont(toSave()).ok());
         EXPECT_EQ(file.options(), (Options{kRecord1, "Courier New", "9", kSavedText, kRecord5}));
     }
 }
@@ -216,11 +208,14 @@ TEST(StoreFaultTest, LoadingAndSavingLetGoOfTheFile)
         StoreFile file(records);
         Store store(file.path());
         OtherProgram other(file.path());
+        SCOPED_TRACE(testing::PrintToString(records));
         PrintSettings s;
-        store.store.LoadPrintFont(s, QLocale::c());
-        other.exec("BEGIN EXCLUSIVE; COMMIT");
-        store.store.RegPrintFont(s, false);
-        other.exec("BEGIN EXCLUSIVE; COMMIT");
+        EXPECT_EQ(store.store.LoadPrintFont(s, QLocale::c()).report(), QString());
+        // Without its own wait, the other program's exclusive lock fails at
+        // once while the store holds any lock on the file.
+        EXPECT_NO_THROW(other.exec("BEGIN EXCLUSIVE; COMMIT")) << "after loading";
+        EXPECT_TRUE(store.store.RegPrintFont(s).ok());
+        EXPECT_NO_THROW(other.exec("BEGIN EXCLUSIVE; COMMIT")) << "after saving";
     }
 }
 

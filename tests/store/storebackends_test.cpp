@@ -8,11 +8,11 @@
 // saves at once.
 
 #include "settings/optionstext.h"
-#include "settings/pgrecordset.h"
+#include "store/pgrecordset.h"
 #include "settings/printsettings.h"
-#include "settings/settingsstore.h"
-#include "settings/sqliterecordset.h"
-#include "settings/storechoice.h"
+#include "store/settingsstore.h"
+#include "store/sqliterecordset.h"
+#include "store/storechoice.h"
 #include "pgserver.h"
 #include "printers.h"
 #include "samplelayout.h"
@@ -28,6 +28,7 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <atomic>
 #include <latch>
 #include <stdexcept>
 #include <thread>
@@ -345,14 +346,9 @@ std::unique_ptr<TestStore> makeStore(Engine engine, const Options &records)
     return std::make_unique<PgStore>(records);
 }
 
-// A store with its messages kept.
 struct Store {
-    explicit Store(const TestStore &test) : store(test.recordSet())
-    {
-        store.setMessageSink([this](const QString &m) { messages.push_back(m); });
-    }
+    explicit Store(const TestStore &test) : store(test.recordSet()) {}
     SettingsStore store;
-    std::vector<QString> messages;
 };
 
 PrintSettings with(const std::function<void(PrintSettings &)> &change)
@@ -395,9 +391,8 @@ TEST_P(LoadTest, ReadsWhatTheRecordsHoldAndKeepsDefaultsForTheRest)
     Store store(*test);
     PrintSettings loaded;
     loaded.FontName = "stale";
-    EXPECT_EQ(store.store.LoadPrintFont(loaded, QLocale::c()), QString());
+    EXPECT_EQ(store.store.LoadPrintFont(loaded, QLocale::c()).report(), QString());
     EXPECT_EQ(loaded, c.expected);
-    EXPECT_TRUE(store.messages.empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -481,11 +476,10 @@ void SaveTest::saveTwice(bool loadFirst)
     Store store(*test);
     if (loadFirst) {
         PrintSettings loaded;
-        EXPECT_EQ(store.store.LoadPrintFont(loaded, QLocale::c()), QString());
+        EXPECT_EQ(store.store.LoadPrintFont(loaded, QLocale::c()).report(), QString());
     }
 
-    EXPECT_TRUE(store.store.RegPrintFont(toSave(), false));
-    EXPECT_TRUE(store.messages.empty());
+    EXPECT_TRUE(store.store.RegPrintFont(toSave()).ok());
     EXPECT_EQ(test->options(), c.after);
     // Every record keeps its other fields, and record 1 and the records after
     // the fourth their "Options" too (the expected texts say so).
@@ -495,7 +489,7 @@ void SaveTest::saveTwice(bool loadFirst)
         EXPECT_EQ(columnsAfter[i], columnsBefore[i]) << "record " << i + 1;
 
     // A second save changes the same records in place.
-    EXPECT_TRUE(store.store.RegPrintFont(toSave(), false));
+    EXPECT_TRUE(store.store.RegPrintFont(toSave()).ok());
     EXPECT_EQ(test->options(), c.after);
 }
 
@@ -527,12 +521,12 @@ TEST_P(StoreTest, LoadSaveCyclesChangeInPlaceAndCarryTheTail)
     for (int round = 0; round < 3; ++round) {
         Store store(*test);
         PrintSettings s;
-        store.store.LoadPrintFont(s, QLocale::c());
+        store.store.LoadPrintFont(s, QLocale::c()).report();
         EXPECT_EQ(s.OptionsTail.mid(13), "abc");
         s.TimeChoice = qint16(round);
         s.FontSize = " 9";
-        EXPECT_TRUE(store.store.RegPrintFont(s, false));
-        EXPECT_TRUE(store.store.RegPrintFont(s, false)) << "a second save in a row";
+        EXPECT_TRUE(store.store.RegPrintFont(s).ok());
+        EXPECT_TRUE(store.store.RegPrintFont(s).ok()) << "a second save in a row";
     }
     PrintSettings expected;
     expected.TimeChoice = 2;
@@ -542,17 +536,17 @@ TEST_P(StoreTest, LoadSaveCyclesChangeInPlaceAndCarryTheTail)
     EXPECT_EQ(test->otherColumns(), before);
 }
 
-TEST_P(StoreTest, AFailedGatheringStillWritesAndShowsTheMessageOnce)
+// A failed gathering of the values is the window's to report (its tests hold
+// it to the one message); the store writes what it is given all the same.
+TEST_P(StoreTest, AppendsRecords2To4AfterRecord1AndSavesAgainInPlace)
 {
     const auto test = makeStore(GetParam(), {kRecord1});
     Store store(*test);
-    EXPECT_FALSE(store.store.RegPrintFont(toSave(), true));
-    EXPECT_EQ(store.messages, std::vector<QString>{kSaveFailedMessage});
+    EXPECT_TRUE(store.store.RegPrintFont(toSave()).ok());
     EXPECT_EQ(test->options(), (Options{kRecord1, "Courier New", "09", kSavedText}));
 
-    store.messages.clear();
-    EXPECT_TRUE(store.store.RegPrintFont(toSave(), false)) << "nothing carries over";
-    EXPECT_TRUE(store.messages.empty());
+    EXPECT_TRUE(store.store.RegPrintFont(toSave()).ok()) << "a second save in a row";
+    EXPECT_EQ(test->options(), (Options{kRecord1, "Courier New", "09", kSavedText}));
 }
 
 // ---- other programs --------------------------------------------------------------
@@ -563,10 +557,9 @@ TEST_P(StoreTest, ARefusedChangeLeavesTheOtherRecordsWrittenAndCommitted)
     test->refuseChangesTo(3);
     Store store(*test);
     PrintSettings loaded;
-    store.store.LoadPrintFont(loaded, QLocale::c());
+    store.store.LoadPrintFont(loaded, QLocale::c()).report();
 
-    EXPECT_FALSE(store.store.RegPrintFont(toSave(), false));
-    EXPECT_EQ(store.messages, std::vector<QString>{kSaveFailedMessage});
+    EXPECT_FALSE(store.store.RegPrintFont(toSave()).ok());
     // Read while the store is still open: what committed is there for others.
     EXPECT_EQ(test->options(), (Options{kRecord1, "Courier New", "10", kSavedText, kRecord5}));
 }
@@ -581,11 +574,10 @@ TEST_P(StoreTest, ARecordDeletedWhileTheSaveRunsFailsItsStep)
         Store store(*test);
         if (loadFirst) {
             PrintSettings loaded;
-            EXPECT_EQ(store.store.LoadPrintFont(loaded, QLocale::c()), QString());
+            EXPECT_EQ(store.store.LoadPrintFont(loaded, QLocale::c()).report(), QString());
         }
 
-        EXPECT_FALSE(store.store.RegPrintFont(toSave(), false));
-        EXPECT_EQ(store.messages, std::vector<QString>{kSaveFailedMessage});
+        EXPECT_FALSE(store.store.RegPrintFont(toSave()).ok());
         // The steps after the failure still ran: the record that followed the
         // deleted one holds the options text. Nothing is added and no record
         // of another program's is touched.
@@ -630,17 +622,16 @@ TEST_P(StoreTest, ALockedRecordWaitsThenFailsItsStepOnly)
     const auto test = makeStore(GetParam(), {kRecord1, "Arial", "10", "old", kRecord5});
     Store store(*test);
     PrintSettings loaded;
-    store.store.LoadPrintFont(loaded, QLocale::c());
+    store.store.LoadPrintFont(loaded, QLocale::c()).report();
     {
         const auto held = test->lock(3);
         QElapsedTimer took;
         took.start();
-        EXPECT_FALSE(store.store.RegPrintFont(toSave(), false));
+        EXPECT_FALSE(store.store.RegPrintFont(toSave()).ok());
         // It waited for the lock rather than giving up at once, and not
         // without end: a second at most for each step.
         EXPECT_GE(took.elapsed(), 900);
         EXPECT_LT(took.elapsed(), 10000);
-        EXPECT_EQ(store.messages, std::vector<QString>{kSaveFailedMessage});
         if (test->lockCoversEveryRecord()) {
             EXPECT_EQ(test->options(), (Options{kRecord1, "Arial", "10", "old", kRecord5}));
         } else {
@@ -648,9 +639,7 @@ TEST_P(StoreTest, ALockedRecordWaitsThenFailsItsStepOnly)
         }
     }
     // Once the other program lets go, the same store saves again.
-    store.messages.clear();
-    EXPECT_TRUE(store.store.RegPrintFont(toSave(), false));
-    EXPECT_TRUE(store.messages.empty());
+    EXPECT_TRUE(store.store.RegPrintFont(toSave()).ok());
     EXPECT_EQ(test->options(), (Options{kRecord1, "Courier New", "09", kSavedText, kRecord5}));
 }
 
@@ -667,18 +656,20 @@ TEST_P(StoreTest, AStoreWithoutTheTableIsReportedAndSavesNothing)
     const std::unique_ptr<RecordSet> probe = test->recordSet();
     Store store(*test);
     PrintSettings s = toSave();
-    EXPECT_EQ(store.store.LoadPrintFont(s, QLocale::c()),
+    EXPECT_EQ(store.store.LoadPrintFont(s, QLocale::c()).report(),
               probe->location() + ": " + test->noTableReason());
     EXPECT_EQ(s, PrintSettings{});
-    EXPECT_FALSE(store.store.RegPrintFont(toSave(), false));
-    EXPECT_EQ(store.messages, std::vector<QString>{kSaveFailedMessage});
+    EXPECT_FALSE(store.store.RegPrintFont(toSave()).ok());
 }
 
 
 TEST_P(StoreTest, AValueReadForAnEditHoldsTheRecordUntilTheUpdateOrEndRead)
 {
-    for (const bool update : {true, false}) {
-        SCOPED_TRACE(update ? "ended by Update" : "ended by EndRead");
+    enum class End { Update, UpdateWithNothingSet, EndRead };
+    for (const End end : {End::Update, End::UpdateWithNothingSet, End::EndRead}) {
+        SCOPED_TRACE(end == End::Update                 ? "ended by Update"
+                     : end == End::UpdateWithNothingSet ? "ended by an Update with nothing set"
+                                                        : "ended by EndRead");
         const auto test = makeStore(GetParam(), {kRecord1, "Arial", "10", kStoredText});
         const std::unique_ptr<RecordSet> records = test->recordSet();
         ASSERT_TRUE(records->Refresh(RecordSet::Purpose::Writing));
@@ -691,14 +682,17 @@ TEST_P(StoreTest, AValueReadForAnEditHoldsTheRecordUntilTheUpdateOrEndRead)
         EXPECT_EQ(value, kStoredText);
         // What is written next replaces exactly what was read.
         EXPECT_FALSE(test->tryToChange(4, "changed by another program"));
-        if (update) {
+        if (end == End::Update) {
             ASSERT_TRUE(records->SetValue("saved"));
-            EXPECT_TRUE(records->Update()) << records->lastError().toStdString();
-        } else {
-            records->EndRead();
         }
-        EXPECT_EQ(test->options().at(3), update ? QString("saved") : kStoredText);
-        // Committed or rolled back, the record is free for the others.
+        if (end == End::EndRead) {
+            records->EndRead();
+        } else {
+            EXPECT_TRUE(records->Update()) << records->lastError().toStdString();
+        }
+        EXPECT_EQ(test->options().at(3), end == End::Update ? QString("saved") : kStoredText);
+        // Committed or rolled back, the record is free for the others: on
+        // every engine alike, without waiting for EndRead.
         EXPECT_TRUE(test->tryToChange(4, "changed by another program"));
         EXPECT_EQ(test->options().at(3), "changed by another program");
     }
@@ -730,9 +724,8 @@ TEST_P(StoreTest, AFailedAppendStopsTheAppendsAfterIt)
     test->refuseAppendsOf(toSave().FontSize);
     Store store(*test);
     PrintSettings loaded;
-    EXPECT_EQ(store.store.LoadPrintFont(loaded, QLocale::c()), QString());
-    EXPECT_FALSE(store.store.RegPrintFont(toSave(), false));
-    EXPECT_EQ(store.messages, std::vector<QString>{kSaveFailedMessage});
+    EXPECT_EQ(store.store.LoadPrintFont(loaded, QLocale::c()).report(), QString());
+    EXPECT_FALSE(store.store.RegPrintFont(toSave()).ok());
     // The options text must not take the font size's place.
     EXPECT_EQ(test->options(), (Options{kRecord1, "Courier New"}));
 }
@@ -757,16 +750,20 @@ TEST_P(LockWaitTest, ALockLetGoWithinTheWaitCostsNothing)
     const std::vector<OtherColumns> before = test->otherColumns();
     Store store(*test);
     PrintSettings loaded;
-    EXPECT_EQ(store.store.LoadPrintFont(loaded, QLocale::c()), QString());
+    EXPECT_EQ(store.store.LoadPrintFont(loaded, QLocale::c()).report(), QString());
     const auto held = c.lockedRecord == 0 ? test->lockWrites() : test->lock(c.lockedRecord);
+    std::atomic<bool> released = false;
     std::thread otherProgram([&] {
         QThread::msleep(300);
+        released = true;
         held->release();
     });
-    const bool saved = store.store.RegPrintFont(toSave(), false);
+    const bool saved = store.store.RegPrintFont(toSave()).ok();
+    // A save that ended before the lock was let go did not wait for it.
+    const bool waited = released;
     otherProgram.join();
     EXPECT_TRUE(saved);
-    EXPECT_TRUE(store.messages.empty());
+    EXPECT_TRUE(waited);
     Options expected = {kRecord1, "Courier New", "09", kSavedText};
     expected.insert(expected.end(), c.before.begin() + std::min<std::size_t>(4, c.before.size()),
                     c.before.end());
@@ -815,7 +812,7 @@ TEST_P(TailTest, SavesAfterAFailedLoadKeepTheTailTheStoreHolds)
             fault = test->lockReads();
         else if (c.fault == LoadFault::Missing)
             fault = test->takeAway();
-        const QString problem = store.store.LoadPrintFont(loaded, QLocale::c());
+        const QString problem = store.store.LoadPrintFont(loaded, QLocale::c()).report();
         EXPECT_EQ(problem.isEmpty(), c.fault == LoadFault::None) << problem.toStdString();
     }
     if (!c.changedAfterLoad.isEmpty()) {
@@ -825,10 +822,9 @@ TEST_P(TailTest, SavesAfterAFailedLoadKeepTheTailTheStoreHolds)
     PrintSettings s = toSave();
     s.OptionsTail = loaded.OptionsTail;
     for (int save = 1; save <= 2; ++save) {
-        EXPECT_TRUE(store.store.RegPrintFont(s, false)) << "save " << save;
+        EXPECT_TRUE(store.store.RegPrintFont(s).ok()) << "save " << save;
         EXPECT_EQ(test->options().at(3), c.savedText) << "save " << save;
     }
-    EXPECT_TRUE(store.messages.empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -888,25 +884,20 @@ TEST_P(TwoSaversTest, NeverMoreThanFourRecordsAndEachHoldsOneSavesValue)
         const std::vector<OtherColumns> before = test->otherColumns();
         Store savers[2] = {Store(*test), Store(*test)};
         PrintSettings loaded;
-        EXPECT_EQ(savers[0].store.LoadPrintFont(loaded, QLocale::c()), QString());
-        EXPECT_EQ(savers[1].store.LoadPrintFont(loaded, QLocale::c()), QString());
+        EXPECT_EQ(savers[0].store.LoadPrintFont(loaded, QLocale::c()).report(), QString());
+        EXPECT_EQ(savers[1].store.LoadPrintFont(loaded, QLocale::c()).report(), QString());
 
         std::latch ready(2);
         bool saved[2] = {};
         std::thread other([&] {
             ready.arrive_and_wait();
-            saved[1] = savers[1].store.RegPrintFont(settings[1], false);
+            saved[1] = savers[1].store.RegPrintFont(settings[1]).ok();
         });
         ready.arrive_and_wait();
-        saved[0] = savers[0].store.RegPrintFont(settings[0], false);
+        saved[0] = savers[0].store.RegPrintFont(settings[0]).ok();
         other.join();
 
         EXPECT_TRUE(saved[0] || saved[1]) << "at most one of them fails";
-        for (int saver = 0; saver < 2; ++saver) {
-            EXPECT_EQ(savers[saver].messages,
-                      saved[saver] ? std::vector<QString>{} : std::vector<QString>{kSaveFailedMessage})
-                << "saver " << saver + 1;
-        }
         const Options after = test->options();
         ASSERT_EQ(after.size(), 4u) << testing::PrintToString(after);
         EXPECT_EQ(after[0], kRecord1);

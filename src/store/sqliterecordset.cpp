@@ -97,7 +97,35 @@ QString describe(const QString &fileName, int code, const char *engineMessage)
     return message;
 }
 
+int runOnce(sqlite3_stmt *statement)
+{
+    StatementUse use(statement);
+    return sqlite3_step(statement);
+}
+
 } // namespace
+
+SqliteTransaction::SqliteTransaction(sqlite3 *db, sqlite3_stmt *begin, sqlite3_stmt *commit,
+                                     sqlite3_stmt *rollback, bool writing)
+    : m_db(db), m_commit(commit), m_rollback(rollback), m_writing(writing),
+      m_beginCode(runOnce(begin)), m_open(m_beginCode == SQLITE_DONE)
+{
+}
+
+SqliteTransaction::~SqliteTransaction()
+{
+    // After some errors SQLite has already rolled back by itself.
+    if (m_open && !sqlite3_get_autocommit(m_db))
+        runOnce(m_rollback);
+}
+
+int SqliteTransaction::commit()
+{
+    const int code = runOnce(m_commit);
+    if (code == SQLITE_DONE)
+        m_open = false;
+    return code;
+}
 
 SqliteRecordSet::SqliteRecordSet(QString fileName, int busyTimeoutMs)
     : m_fileName(std::move(fileName)), m_busyTimeoutMs(busyTimeoutMs)
@@ -251,60 +279,47 @@ bool SqliteRecordSet::Refresh(Purpose purpose)
     // in between, and the save pays for no separate read of the file.
     // BEGIN IMMEDIATE waits for that lock; the first write of a deferred
     // transaction would not, as SQLite refuses that upgrade at once.
-    int code = runOnce(writing ? m_beginImmediate.get() : m_begin.get());
-    if (code != SQLITE_DONE)
-        return failFromDatabase(code);
-    m_transaction = writing ? Transaction::Writing : Transaction::Reading;
+    std::unique_ptr<SqliteTransaction> transaction = begin(writing);
+    if (!transaction)
+        return false;
 
     StatementUse use(m_selectRowids.get());
     std::vector<qint64> rowids;
+    int code = SQLITE_OK;
     while ((code = sqlite3_step(m_selectRowids.get())) == SQLITE_ROW)
         rowids.push_back(sqlite3_column_int64(m_selectRowids.get(), 0));
-    if (code != SQLITE_DONE) {
-        failFromDatabase(code);
-        EndRead();
-        return false;
-    }
-    m_records.build(std::move(rowids));
-    return true;
-}
-
-int SqliteRecordSet::runOnce(sqlite3_stmt *statement)
-{
-    StatementUse use(statement);
-    return sqlite3_step(statement);
-}
-
-bool SqliteRecordSet::beginWriting()
-{
-    // A read transaction cannot wait for the write lock (SQLite refuses the
-    // upgrade at once), so it ends first.
-    if (m_transaction == Transaction::Reading)
-        EndRead();
-    const int code = runOnce(m_beginImmediate.get());
     if (code != SQLITE_DONE)
         return failFromDatabase(code);
-    m_transaction = Transaction::Writing;
+    m_records.build(std::move(rowids));
+    m_transaction = std::move(transaction);
     return true;
 }
 
-void SqliteRecordSet::rollBack()
+std::unique_ptr<SqliteTransaction> SqliteRecordSet::begin(bool writing)
 {
-    m_transaction = Transaction::None;
-    // After some errors SQLite has already rolled back by itself.
-    if (!sqlite3_get_autocommit(m_db.get()))
-        runOnce(m_rollback.get());
+    auto transaction = std::make_unique<SqliteTransaction>(
+        m_db.get(), writing ? m_beginImmediate.get() : m_begin.get(), m_commit.get(), m_rollback.get(),
+        writing);
+    if (transaction->beginCode() == SQLITE_DONE)
+        return transaction;
+    failFromDatabase(transaction->beginCode());
+    return nullptr;
+}
+
+std::unique_ptr<SqliteTransaction> SqliteRecordSet::takeWriting()
+{
+    std::unique_ptr<SqliteTransaction> transaction = std::move(m_transaction);
+    if (transaction && transaction->writing())
+        return transaction;
+    transaction.reset();
+    return begin(true);
 }
 
 void SqliteRecordSet::EndRead()
 {
-    if (m_transaction == Transaction::None)
-        return;
-    m_transaction = Transaction::None;
-    // Nothing is written in a transaction that no Update ended; should its
-    // commit fail, rolling back still lets go of the file for the others.
-    if (runOnce(m_commit.get()) != SQLITE_DONE && !sqlite3_get_autocommit(m_db.get()))
-        runOnce(m_rollback.get());
+    // Nothing is written in a transaction that no Update ended: rolling it
+    // back loses nothing and lets go of the file for the others.
+    m_transaction.reset();
 }
 
 bool SqliteRecordSet::Update()
@@ -314,16 +329,24 @@ bool SqliteRecordSet::Update()
         return false;
     if (pending == Pending::Adding)
         return append();
-    // An untouched field stays as it is.
-    return m_pendingValue ? change() : true;
+    // An untouched field stays as it is; the lock that reading it took for
+    // the edit ends here as the edit does.
+    if (!m_pendingValue) {
+        EndRead();
+        return true;
+    }
+    return change();
 }
 
 bool SqliteRecordSet::change()
 {
-    // Outside the transaction a save began with, the UPDATE is a write of its
-    // own, which waits for the lock as BEGIN IMMEDIATE does.
-    if (m_transaction == Transaction::Reading)
-        EndRead();
+    // Inside the write transaction a save began with, or else as a write of
+    // its own, which waits for the lock as BEGIN IMMEDIATE does; a read
+    // transaction ends first. Whichever way the change ends, so does the
+    // transaction: what did not commit is rolled back.
+    std::unique_ptr<SqliteTransaction> transaction = std::move(m_transaction);
+    if (transaction && !transaction->writing())
+        transaction.reset();
     const QByteArray utf8 = m_pendingValue->toUtf8();
     int code = SQLITE_OK;
     {
@@ -334,24 +357,12 @@ bool SqliteRecordSet::change()
         if (code == SQLITE_OK)
             code = sqlite3_step(m_update.get());
     }
-    if (code != SQLITE_DONE) {
-        failFromDatabase(code);
-        rollBack(); // lets go of the file; nothing of ours is lost
-        return false;
-    }
-    if (sqlite3_changes(m_db.get()) != 1) {
-        rollBack();
+    if (code != SQLITE_DONE)
+        return failFromDatabase(code);
+    if (sqlite3_changes(m_db.get()) != 1)
         return fail(QCoreApplication::translate("RecordSet", "the record was deleted by another program"));
-    }
-    if (m_transaction == Transaction::Writing) {
-        m_transaction = Transaction::None;
-        code = runOnce(m_commit.get());
-        if (code != SQLITE_DONE) {
-            failFromDatabase(code);
-            rollBack();
-            return false;
-        }
-    }
+    if (transaction && (code = transaction->commit()) != SQLITE_DONE)
+        return failFromDatabase(code);
     return true;
 }
 
@@ -359,7 +370,8 @@ bool SqliteRecordSet::append()
 {
     // The end of the table is checked in the same write transaction as the
     // insert, so no other program can append in between.
-    if (m_transaction != Transaction::Writing && !beginWriting())
+    const std::unique_ptr<SqliteTransaction> transaction = takeWriting();
+    if (!transaction)
         return false;
 
     // Positions count from the start of the table: after records that another
@@ -373,19 +385,13 @@ bool SqliteRecordSet::append()
         if (code == SQLITE_ROW && sqlite3_column_type(m_selectLastRowid.get(), 0) != SQLITE_NULL)
             last = sqlite3_column_int64(m_selectLastRowid.get(), 0);
     }
-    if (code != SQLITE_ROW) {
-        failFromDatabase(code);
-        rollBack();
-        return false;
-    }
+    if (code != SQLITE_ROW)
+        return failFromDatabase(code);
     const std::vector<qint64> &rowids = m_records.keys();
     const std::optional<qint64> known =
         rowids.empty() ? std::nullopt : std::optional<qint64>(rowids.back());
-    if (last != known) {
-        rollBack();
-        return fail(QCoreApplication::translate(
-            "RecordSet", "another program added or removed records since they were read"));
-    }
+    if (last != known)
+        return fail(QCoreApplication::translate("RecordSet", "another program added or removed records since they were read"));
 
     const QByteArray utf8 = m_pendingValue ? m_pendingValue->toUtf8() : QByteArray();
     {
@@ -394,27 +400,17 @@ bool SqliteRecordSet::append()
         if (code == SQLITE_OK)
             code = sqlite3_step(m_insert.get());
     }
-    if (code != SQLITE_DONE) {
-        failFromDatabase(code);
-        rollBack();
-        return false;
-    }
+    if (code != SQLITE_DONE)
+        return failFromDatabase(code);
     const qint64 rowid = sqlite3_last_insert_rowid(m_db.get());
     // Once the largest rowid is taken, SQLite picks a random free one, which
     // would put the record among the others.
     if (last && rowid <= *last) {
-        rollBack();
-        return fail(QCoreApplication::translate(
-            "RecordSet", "the table has no rowid left after its last record, so a new "
-                         "record cannot come last"));
+        return fail(QCoreApplication::translate("RecordSet", "the table has no rowid left after its last record, so a new "
+                                   "record cannot come last"));
     }
-    m_transaction = Transaction::None;
-    code = runOnce(m_commit.get());
-    if (code != SQLITE_DONE) {
-        failFromDatabase(code);
-        rollBack();
-        return false;
-    }
+    if ((code = transaction->commit()) != SQLITE_DONE)
+        return failFromDatabase(code);
     m_records.appended(rowid);
     return true;
 }
@@ -425,8 +421,11 @@ bool SqliteRecordSet::Value(std::optional<QString> &value)
         return fail(QCoreApplication::translate("RecordSet", "there is no current record"));
     // Read for an edit, the record is read under the write lock that the
     // Update commits in, so what is written replaces exactly what was read.
-    if (m_pending == Pending::Editing && m_transaction != Transaction::Writing && !beginWriting())
-        return false;
+    if (m_pending == Pending::Editing) {
+        m_transaction = takeWriting();
+        if (!m_transaction)
+            return false;
+    }
     sqlite3_stmt *statement = m_selectValue.get();
     StatementUse use(statement);
     int code = sqlite3_bind_int64(statement, 1, m_records.currentKey());

@@ -4,7 +4,6 @@
 #include "pgrecordset.h"
 
 #include <QCoreApplication>
-#include <QRegularExpression>
 
 #include <libpq-fe.h>
 
@@ -25,6 +24,42 @@ struct ResultClearer {
     void operator()(PGresult *result) const { PQclear(result); }
 };
 using PgResult = std::unique_ptr<PGresult, ResultClearer>;
+
+} // namespace
+
+// A transaction of one connection: begun by its constructor, committed by
+// commit(), rolled back by its destructor unless committed, so no exit path
+// leaves a record locked or a snapshot open. One that did not begin, or whose
+// connection broke, rolls nothing back.
+class PgTransaction {
+public:
+    PgTransaction(pg_conn *connection, const char *begin, bool editing)
+        : m_connection(connection), m_began(PQexec(connection, begin)), m_editing(editing)
+    {
+    }
+    ~PgTransaction()
+    {
+        if (PQresultStatus(m_began.get()) == PGRES_COMMAND_OK
+            && PQstatus(m_connection) == CONNECTION_OK
+            && PQtransactionStatus(m_connection) != PQTRANS_IDLE)
+            PQclear(PQexec(m_connection, "ROLLBACK"));
+    }
+    PgTransaction(const PgTransaction &) = delete;
+    PgTransaction &operator=(const PgTransaction &) = delete;
+
+    // The result of the statement that began it.
+    const pg_result *began() const { return m_began.get(); }
+    // Locks the record an edit read, for the edit's Update to commit in.
+    bool editing() const { return m_editing; }
+    PgResult commit() { return PgResult(PQexec(m_connection, "COMMIT")); }
+
+private:
+    pg_conn *m_connection;
+    PgResult m_began;
+    bool m_editing;
+};
+
+namespace {
 
 // Prepared once per connection; every value travels as a bound parameter.
 constexpr const char *kSelectIds = "varnel_select_ids";
@@ -81,94 +116,11 @@ void ignoreNotice(void *, const char *) {}
 // say: a server that is down must not hold up the window for long.
 constexpr const char *kDefaultConnectTimeout = "3";
 
-QString describeLocation(const QString &host, const QString &port, const QString &database,
-                         const QString &service)
-{
-    QString where;
-    if (!host.isEmpty() && !port.isEmpty())
-        where = QCoreApplication::translate("RecordSet", "server %1 port %2").arg(host, port);
-    else if (!host.isEmpty())
-        where = QCoreApplication::translate("RecordSet", "server %1").arg(host);
-    else if (!service.isEmpty())
-        where = QCoreApplication::translate("RecordSet", "service %1").arg(service);
-    else
-        where = QCoreApplication::translate("RecordSet", "the default server");
-    if (!database.isEmpty())
-        where = QCoreApplication::translate("RecordSet", "%1, database %2").arg(where, database);
-    return where;
-}
-
-// Whatever in a connection string may be a password, found without trusting
-// it to parse: messages about a string that does not parse may quote it.
-std::vector<QByteArray> passwordsIn(const QByteArray &connectionString)
-{
-    std::vector<QByteArray> found;
-    static const QRegularExpression keyword(
-        QStringLiteral(R"((?:^|[\s?&])(?:ssl)?password\s*=\s*('(?:[^'\\]|\\.)*'?|[^\s&]+))"));
-    static const QRegularExpression userInfo(
-        QStringLiteral(R"(^\s*postgres(?:ql)?://[^:@/?#]*:([^@/?#]*)@)"));
-    const QString text = QString::fromUtf8(connectionString);
-    for (auto match = keyword.globalMatch(text); match.hasNext();) {
-        const QString value = match.next().captured(1);
-        found.push_back(value.toUtf8());
-        if (value.startsWith(u'\''))
-            found.push_back(value.mid(1).chopped(value.endsWith(u'\'') ? 1 : 0).toUtf8());
-    }
-    if (const auto match = userInfo.match(text); match.hasMatch())
-        found.push_back(match.captured(1).toUtf8());
-    return found;
-}
-
-QString oneLine(const char *message)
-{
-    return QString::fromUtf8(message).simplified();
-}
-
 } // namespace
 
 PgRecordSet::PgRecordSet(const QString &connectionString, int lockTimeoutMs)
-    : m_connectionString(connectionString.toUtf8()), m_lockTimeoutMs(lockTimeoutMs),
-      m_secrets(passwordsIn(m_connectionString))
+    : m_connectionString(ParseConnectionString(connectionString)), m_lockTimeoutMs(lockTimeoutMs)
 {
-    char *error = nullptr;
-    PQconninfoOption *options = PQconninfoParse(m_connectionString.constData(), &error);
-    if (!options) {
-        m_parsedLocation =
-            QCoreApplication::translate("RecordSet", "the server that the connection string names");
-        m_unusable = hideSecrets(
-            QCoreApplication::translate("RecordSet", "the connection string is not valid: %1")
-                .arg(error ? oneLine(error) : QCoreApplication::translate("RecordSet", "out of memory")));
-        PQfreemem(error);
-        return;
-    }
-    QString host, port, database, service;
-    bool givesPassword = false;
-    for (const PQconninfoOption *option = options; option->keyword; ++option) {
-        if (!option->val || !*option->val)
-            continue;
-        const QByteArray keyword = option->keyword;
-        const QString value = QString::fromUtf8(option->val);
-        if (keyword == "host" || (keyword == "hostaddr" && host.isEmpty()))
-            host = value;
-        else if (keyword == "port")
-            port = value;
-        else if (keyword == "dbname")
-            database = value;
-        else if (keyword == "service")
-            service = value;
-        else if (keyword == "password" || keyword == "sslpassword") {
-            givesPassword = true;
-            m_secrets.push_back(option->val);
-        }
-    }
-    PQconninfoFree(options);
-    m_parsedLocation = describeLocation(host, port, database, service);
-    // The connection string shows in desktop entries, process listings and
-    // shell histories: a password there is never used, lest it be kept there.
-    if (givesPassword)
-        m_unusable = QCoreApplication::translate(
-            "RecordSet", "the connection string holds a password, which is never used "
-                         "from there: keep it in ~/.pgpass or the service file");
 }
 
 PgRecordSet::~PgRecordSet()
@@ -181,19 +133,15 @@ QString PgRecordSet::location() const
     if (m_connection) {
         const QString host = QString::fromUtf8(PQhost(m_connection.get()));
         if (!host.isEmpty())
-            return describeLocation(host, QString::fromUtf8(PQport(m_connection.get())),
+            return DescribeServer(host, QString::fromUtf8(PQport(m_connection.get())),
                                     QString::fromUtf8(PQdb(m_connection.get())), {});
     }
-    return m_parsedLocation;
+    return m_connectionString.location;
 }
 
 QString PgRecordSet::hideSecrets(QString text) const
 {
-    for (const QByteArray &secret : m_secrets) {
-        if (!secret.isEmpty())
-            text.replace(QString::fromUtf8(secret), QStringLiteral("***"));
-    }
-    return text;
+    return HideSecrets(std::move(text), m_connectionString.secrets);
 }
 
 bool PgRecordSet::failFromResult(const pg_result *result)
@@ -214,7 +162,7 @@ bool PgRecordSet::failFromResult(const pg_result *result)
                         .arg(m_lockTimeoutMs));
     if (primary)
         return fail(hideSecrets(QString::fromUtf8(primary)));
-    return fail(hideSecrets(oneLine(PQerrorMessage(m_connection.get()))));
+    return fail(hideSecrets(OneLine(PQerrorMessage(m_connection.get()))));
 }
 
 bool PgRecordSet::command(const char *sql)
@@ -238,13 +186,13 @@ bool PgRecordSet::connectionReady() const
 
 bool PgRecordSet::connect()
 {
-    if (!m_unusable.isEmpty())
-        return fail(m_unusable);
+    if (!m_connectionString.unusable.isEmpty())
+        return fail(m_connectionString.unusable);
     if (m_connection && PQstatus(m_connection.get()) == CONNECTION_OK)
         return true;
 
     m_prepared = false;
-    m_transaction = Transaction::None;
+    m_transaction.reset();
     if (m_connection) {
         PQreset(m_connection.get());
     } else {
@@ -252,7 +200,7 @@ bool PgRecordSet::connect()
         // connect_timeout wins over ours, and our encoding over its.
         const char *const keywords[] = {"connect_timeout", "fallback_application_name", "dbname",
                                         "client_encoding", nullptr};
-        const char *const values[] = {kDefaultConnectTimeout, "varnel", m_connectionString.constData(),
+        const char *const values[] = {kDefaultConnectTimeout, "varnel", m_connectionString.text.constData(),
                                       "UTF8", nullptr};
         m_connection.reset(PQconnectdbParams(keywords, values, 1));
         if (!m_connection)
@@ -264,10 +212,11 @@ bool PgRecordSet::connect()
     // A password that libpq found in ~/.pgpass or the service file must not
     // show in a message either.
     const QByteArray password = PQpass(m_connection.get());
-    if (!password.isEmpty() && std::find(m_secrets.begin(), m_secrets.end(), password) == m_secrets.end())
-        m_secrets.push_back(password);
+    if (!password.isEmpty() && std::find(m_connectionString.secrets.begin(), m_connectionString.secrets.end(), password)
+                                     == m_connectionString.secrets.end())
+        m_connectionString.secrets.push_back(password);
     if (PQstatus(m_connection.get()) != CONNECTION_OK)
-        return fail(hideSecrets(oneLine(PQerrorMessage(m_connection.get()))));
+        return fail(hideSecrets(OneLine(PQerrorMessage(m_connection.get()))));
     return true;
 }
 
@@ -317,17 +266,17 @@ bool PgRecordSet::readRecordSet(Purpose purpose)
 {
     // Loading reads the keys and then each value; in one snapshot, a record
     // that another program deletes in between is still read as it was.
+    std::unique_ptr<PgTransaction> snapshot;
     if (purpose == Purpose::Reading) {
-        if (!command("BEGIN ISOLATION LEVEL REPEATABLE READ, READ ONLY"))
+        snapshot = begin("BEGIN ISOLATION LEVEL REPEATABLE READ, READ ONLY", false);
+        if (!snapshot)
             return false;
-        m_transaction = Transaction::Reading;
     }
     std::vector<qint64> keys;
-    if (!readKeys(keys)) {
-        EndRead();
+    if (!readKeys(keys))
         return false;
-    }
     m_records.build(std::move(keys));
+    m_transaction = std::move(snapshot);
     return true;
 }
 
@@ -368,13 +317,26 @@ bool PgRecordSet::Refresh(Purpose purpose)
 
 void PgRecordSet::EndRead()
 {
-    if (m_transaction == Transaction::None)
-        return;
-    m_transaction = Transaction::None;
     // No Update ended the transaction, so it wrote nothing: rolling it back
     // loses nothing and lets go of the record an edit locked.
-    if (!connectionLost())
-        PQclear(PQexec(m_connection.get(), "ROLLBACK"));
+    m_transaction.reset();
+}
+
+std::unique_ptr<PgTransaction> PgRecordSet::begin(const char *sql, bool editing)
+{
+    auto transaction = std::make_unique<PgTransaction>(m_connection.get(), sql, editing);
+    if (PQresultStatus(transaction->began()) == PGRES_COMMAND_OK)
+        return transaction;
+    failFromResult(transaction->began());
+    return nullptr;
+}
+
+bool PgRecordSet::commit(PgTransaction &transaction)
+{
+    const PgResult result = transaction.commit();
+    if (PQresultStatus(result.get()) != PGRES_COMMAND_OK)
+        return failFromResult(result.get());
+    return true;
 }
 
 bool PgRecordSet::Update()
@@ -384,18 +346,16 @@ bool PgRecordSet::Update()
         return false;
     // An edit whose record was read holds its lock: the change commits in
     // that transaction. Anything else writes outside the reading snapshot,
-    // committing on its own.
-    const bool locked = pending == Pending::Editing && m_transaction == Transaction::Editing;
-    if (!locked)
-        EndRead();
+    // committing on its own. Whichever way the Update ends, what this record
+    // set began ends with it.
+    std::unique_ptr<PgTransaction> transaction = std::move(m_transaction);
+    if (pending != Pending::Editing || !transaction || !transaction->editing())
+        transaction.reset();
     // An untouched field stays as it is on an edit and is null on a new record.
-    if (pending == Pending::Editing && !m_pendingValue) {
-        EndRead();
+    if (pending == Pending::Editing && !m_pendingValue)
         return true;
-    }
 
     if (m_pendingValue && m_pendingValue->contains(QChar(0))) {
-        EndRead();
         // A server's text cannot hold it, and cutting the text short there
         // would store something else than what was saved.
         return fail(QCoreApplication::translate(
@@ -405,18 +365,9 @@ bool PgRecordSet::Update()
     const char *value = m_pendingValue ? utf8.constData() : nullptr;
     if (pending == Pending::Adding)
         return append(value);
-    if (!locked)
-        return change(value);
-    if (!change(value)) {
-        EndRead();
+    if (!change(value))
         return false;
-    }
-    m_transaction = Transaction::None;
-    if (!command("COMMIT")) {
-        PQclear(PQexec(m_connection.get(), "ROLLBACK"));
-        return false;
-    }
-    return true;
+    return !transaction || commit(*transaction);
 }
 
 bool PgRecordSet::change(const char *utf8)
@@ -493,16 +444,9 @@ bool PgRecordSet::append(const char *utf8)
         return fail(QCoreApplication::translate(
             "RecordSet", "another program deleted records since the save began, so a "
                                    "new record would not come in its place"));
-    if (!command("BEGIN"))
+    const std::unique_ptr<PgTransaction> transaction = begin("BEGIN", false);
+    if (!transaction)
         return false;
-    struct RollBackUnlessCommitted {
-        PGconn *connection;
-        ~RollBackUnlessCommitted()
-        {
-            if (PQtransactionStatus(connection) != PQTRANS_IDLE)
-                PQclear(PQexec(connection, "ROLLBACK"));
-        }
-    } rollBack{m_connection.get()};
 
     // Every other writer waits until this append commits (or at most the
     // lock timeout for it to begin), and the new record must follow the
@@ -528,7 +472,7 @@ bool PgRecordSet::append(const char *utf8)
     if (!keys.empty() && id <= keys.back())
         return fail(QCoreApplication::translate(
             "RecordSet", "the table's Id sequence gave a new record a key below the last"));
-    if (!command("COMMIT"))
+    if (!commit(*transaction))
         return false;
     m_records.appended(id);
     return true;
@@ -537,9 +481,9 @@ bool PgRecordSet::append(const char *utf8)
 bool PgRecordSet::beginEdit()
 {
     EndRead();
-    if (!command("BEGIN"))
+    m_transaction = begin("BEGIN", true);
+    if (!m_transaction)
         return false;
-    m_transaction = Transaction::Editing;
     if (!m_keysUnconfirmed)
         return true;
     // The record set is the one this object knew last: the record read must
@@ -558,7 +502,7 @@ bool PgRecordSet::Value(std::optional<QString> &value)
     // what was read. A record locked by another program waits at most the
     // lock timeout.
     const bool forEdit = m_pending == Pending::Editing;
-    if (forEdit && m_transaction != Transaction::Editing && !beginEdit()) {
+    if (forEdit && !(m_transaction && m_transaction->editing()) && !beginEdit()) {
         EndRead();
         return false;
     }

@@ -1,0 +1,50 @@
+// SPDX-FileCopyrightText: 2026 The varnel developers
+// SPDX-License-Identifier: MIT
+
+#pragma once
+
+#include <QString>
+
+#include <vector>
+
+// The steps of a load or a save, each a record but the first: reaching the
+// records at all.
+enum class StoreStep {
+    Records,  // the store could not be reached or read as a whole
+    FontName, // record 2
+    FontSize, // record 3
+    Layout,   // record 4, the options text
+};
+
+inline constexpr int kFontNameRecord = 2;
+inline constexpr int kFontSizeRecord = 3;
+inline constexpr int kLayoutRecord = 4;
+
+// The record a step reads or writes, counted from 1; 0 for StoreStep::Records.
+int RecordOf(StoreStep step);
+// The step of a record; StoreStep::Records for any but 2 to 4.
+StoreStep StepAt(int record);
+
+struct StepFailure {
+    StoreStep step;
+    // The engine's reason, never with a password.
+    QString reason;
+
+    bool operator==(const StepFailure &) const = default;
+};
+
+// What a load or a save did not do, step by step, in the order the steps
+// ran; at most one failure a step. The store shows nothing itself: the
+// window chooses the words.
+struct [[nodiscard]] StoreResult {
+    // Where the store is, when anything failed: the file's full path, or the
+    // server and database.
+    QString location;
+    std::vector<StepFailure> failures;
+
+    bool ok() const { return failures.empty(); }
+    bool failed(StoreStep step) const;
+    // "LOCATION: REASON" of the first failure, the words of a start-up
+    // report; empty when nothing failed.
+    QString report() const;
+};

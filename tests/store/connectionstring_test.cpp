@@ -1,0 +1,75 @@
+// SPDX-FileCopyrightText: 2026 The varnel developers
+// SPDX-License-Identifier: MIT
+
+// What a connection string tells before any server is reached: where it
+// points, whether it may be used, and that no password of it ever shows.
+
+#include "store/connectionstring.h"
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+
+namespace {
+
+struct ParseCase {
+    const char *name;
+    QString text;
+    QString location;
+    bool usable;
+};
+
+void PrintTo(const ParseCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+class ConnectionStringParseTest : public testing::TestWithParam<ParseCase> {};
+
+// Everything here that may be a password reads "s3cr...".
+TEST_P(ConnectionStringParseTest, SaysWhereAndWhetherAndHidesEveryPassword)
+{
+    const ParseCase &c = GetParam();
+    const ConnectionString parsed = ParseConnectionString(c.text);
+    EXPECT_EQ(parsed.text, c.text.toUtf8());
+    EXPECT_EQ(parsed.location, c.location);
+    EXPECT_EQ(parsed.unusable.isEmpty(), c.usable) << parsed.unusable.toStdString();
+    EXPECT_FALSE(parsed.unusable.contains("s3cr")) << parsed.unusable.toStdString();
+    EXPECT_FALSE(parsed.location.contains("s3cr")) << parsed.location.toStdString();
+    // Whatever libpq or the server may quote of the string is hidden too.
+    const QString quoted = HideSecrets(QStringLiteral("could not parse \"%1\"").arg(c.text), parsed.secrets);
+    EXPECT_FALSE(quoted.contains("s3cr")) << quoted.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, ConnectionStringParseTest,
+    testing::Values(
+        ParseCase{"KeyValue", "host=/run/postgresql port=5433 dbname=events",
+                  "server /run/postgresql port 5433, database events", true},
+        ParseCase{"HostAddress", "hostaddr=192.0.2.1 dbname=events",
+                  "server 192.0.2.1, database events", true},
+        ParseCase{"Uri", "postgresql://db.example:6543/installation?connect_timeout=10",
+                  "server db.example port 6543, database installation", true},
+        ParseCase{"Service", "service=varnel dbname=events", "service varnel, database events", true},
+        ParseCase{"Nothing", "connect_timeout=5", "the default server", true},
+        ParseCase{"Password", "host=db.example dbname=events password=s3cr3t",
+                  "server db.example, database events", false},
+        ParseCase{"QuotedPassword", "host=db.example password='s3cr3t x'", "server db.example", false},
+        ParseCase{"SslPassword", "host=db.example sslpassword=s3cr3t", "server db.example", false},
+        ParseCase{"UriPassword", "postgresql://varnel:s3cr%33t@db.example/events",
+                  "server db.example, database events", false},
+        ParseCase{"NotValidUri", "postgresql://varnel:s3cr3t@[::1/events",
+                  "the server that the connection string names", false},
+        ParseCase{"Unterminated", "host=x password=s3cr3t 'unterminated",
+                  "the server that the connection string names", false},
+        ParseCase{"NotAConnectionString", "cfg.mdb", "the server that the connection string names",
+                  false}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+TEST(HideSecretsTest, ReplacesEachSecretAndIgnoresEmptyOnes)
+{
+    EXPECT_EQ(HideSecrets(QStringLiteral("a s3cr3t and s3cr3t, or pw"), {"s3cr3t", "", "pw"}),
+              QStringLiteral("a *** and ***, or ***"));
+}
+
+} // namespace
