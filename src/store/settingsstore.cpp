@@ -53,6 +53,8 @@ StoreResult SettingsStore::LoadPrintFont(PrintSettings &settings, const QLocale 
     StoreResult result;
     if (loaded.failure)
         result.failures.push_back({StepAt(loaded.failure->position), loaded.failure->reason});
+    // Only an empty table is at its beginning and its end at once.
+    result.empty = !loaded.failure && m_records->Eof().value_or(false) && m_records->Bof().value_or(false);
     // A load that fails never reaches record 4, so the settings lack the
     // tail of the options text that the store holds: saves read it there.
     m_tailUnread = !result.ok();

@@ -41,6 +41,13 @@ struct [[nodiscard]] StoreResult {
     // server and database.
     QString location;
     std::vector<StepFailure> failures;
+    // After a load that succeeded: why the store cannot be written here, in
+    // the words of a start-up report; empty when it can.
+    QString writeProblem;
+    // After a load that succeeded: the table holds no record at all, so a
+    // save has no place to write to until the other programs' first record
+    // exists.
+    bool empty = false;
 
     bool ok() const { return failures.empty(); }
     bool failed(StoreStep step) const;

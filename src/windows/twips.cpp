@@ -3,6 +3,7 @@
 
 #include "twips.h"
 
+#include "busypointer.h"
 #include "settings/numbers.h"
 
 #include <QFont>
@@ -83,7 +84,6 @@ void MoveToCentre(QWidget &window)
 
 void CentreForm(QWidget &window)
 {
-    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    const BusyPointer busy;
     MoveToCentre(window);
-    QGuiApplication::restoreOverrideCursor();
 }

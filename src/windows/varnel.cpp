@@ -3,6 +3,7 @@
 
 #include "varnel.h"
 
+#include "busypointer.h"
 #include "checkstate.h"
 #include "contrast.h"
 #include "lefttorightstyle.h"
@@ -165,6 +166,26 @@ QAccessibleInterface *accessibleVarnel(const QString &className, QObject *object
     if (className == QLatin1String(Varnel::staticMetaObject.className()) && object->isWidgetType())
         return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Window);
     return nullptr;
+}
+
+// What a save did not write, record by record; %1 says why.
+QString stepFailure(StoreStep step)
+{
+    switch (step) {
+    case StoreStep::FontName:
+        //: %1 says why, in the words of the start-up report
+        return Varnel::tr("The font name was not saved: %1.");
+    case StoreStep::FontSize:
+        //: %1 says why, in the words of the start-up report
+        return Varnel::tr("The font size was not saved: %1.");
+    case StoreStep::Layout:
+        //: %1 says why, in the words of the start-up report
+        return Varnel::tr("The layout was not saved: %1.");
+    case StoreStep::Records:
+        break;
+    }
+    //: %1 says why, in the words of the start-up report
+    return Varnel::tr("The settings store could not be used: %1.");
 }
 
 } // namespace
@@ -382,9 +403,7 @@ void Varnel::setVisible(bool visible)
 void Varnel::load()
 {
     CentreForm(*this);
-    m_loadProblem = m_store.LoadPrintFont(m_settings).report();
-    ShowPrintSettings();
-    refreshPreview();
+    const StoreResult loaded = loadAndShow();
     if (QAbstractButton *first = m_timeChoice->checkedButton() ? m_timeChoice->checkedButton()
                                                                : m_timeChoice->button(0))
         first->setFocus();
@@ -393,24 +412,101 @@ void Varnel::load()
     // busy pointer load its pictures for every start.
     create();
     MoveToCentre(*this);
-    if (!m_loadProblem.isEmpty())
-        QTimer::singleShot(0, this, &Varnel::showLoadProblem);
+    if (!loaded.ok() || !startUpNotes(loaded).isEmpty())
+        QTimer::singleShot(0, this, [this, loaded] { showStartUpReport(loaded); });
 }
 
-void Varnel::showLoadProblem()
+StoreResult Varnel::loadAndShow()
 {
-    //: %1 is where the store is and what is wrong with it
-    showMessage(tr("The settings could not be read from %1.\n"
-                   "The window shows the default settings; Save writes them only "
-                   "once the store can be used.")
-                    .arg(m_loadProblem));
+    StoreResult loaded;
+    {
+        const BusyPointer busy;
+        loaded = m_store.LoadPrintFont(m_settings);
+    }
+    showLoaded(loaded);
+    return loaded;
 }
 
-void Varnel::showMessage(const QString &text)
+void Varnel::showLoaded(const StoreResult &loaded)
+{
+    ShowPrintSettings();
+    refreshPreview();
+    m_storeUnread = !loaded.ok();
+}
+
+void Varnel::showStartUpReport(StoreResult loaded)
+{
+    while (!loaded.ok()) {
+        //: %1 is where the store is and what is wrong with it
+        QMessageBox box(QMessageBox::NoIcon, windowTitle(),
+                        tr("The settings could not be read from %1.\n"
+                           "The window shows the default settings. Retry reads the store "
+                           "again; once it can be read, Save asks before it writes over the "
+                           "stored settings.")
+                            .arg(loaded.report()),
+                        QMessageBox::Retry | QMessageBox::Ok, this);
+        box.setTextFormat(Qt::PlainText);
+        // Taking the report in is the safe answer; reading again is asked for.
+        box.setDefaultButton(QMessageBox::Ok);
+        box.setEscapeButton(QMessageBox::Ok);
+        if (box.exec() != QMessageBox::Retry)
+            return;
+        loaded = loadAndShow();
+    }
+    const QString notes = startUpNotes(loaded);
+    if (!notes.isEmpty())
+        showMessage(notes);
+}
+
+QString Varnel::startUpNotes(const StoreResult &loaded) const
+{
+    QStringList notes;
+    if (!loaded.writeProblem.isEmpty()) {
+        //: %1 is where the store is, %2 why it cannot be written
+        notes << tr("The settings were read from %1, but Save cannot write them there: %2.")
+                     .arg(loaded.location.isEmpty() ? tr("the settings store") : loaded.location,
+                          loaded.writeProblem);
+    }
+    if (loaded.empty) {
+        notes << tr("The settings store holds no record, not even the first one, which belongs "
+                    "to the other programs.\n"
+                    "The window shows the default settings; Save stores nothing until that "
+                    "record exists.");
+    }
+    return notes.join(QStringLiteral("\n\n"));
+}
+
+void Varnel::showMessage(const QString &text, const QString &details)
 {
     QMessageBox box(QMessageBox::NoIcon, windowTitle(), text, QMessageBox::Ok, this);
     box.setTextFormat(Qt::PlainText);
+    box.setInformativeText(details);
     box.exec();
+}
+
+Varnel::StoredChoice Varnel::askAboutStoredSettings()
+{
+    QMessageBox box(QMessageBox::Question, windowTitle(),
+                    tr("The settings store can be read now, but it could not be read when the "
+                       "window opened: the window does not show the stored settings."),
+                    QMessageBox::NoButton, this);
+    box.setTextFormat(Qt::PlainText);
+    box.setInformativeText(tr("Load the stored settings into the window, or save the window's "
+                              "settings over them?"));
+    QPushButton *load = box.addButton(tr("&Load Stored Settings"), QMessageBox::AcceptRole);
+    load->setObjectName(QStringLiteral("LoadStoredButton"));
+    QPushButton *save = box.addButton(tr("&Save Anyway"), QMessageBox::DestructiveRole);
+    save->setObjectName(QStringLiteral("SaveAnywayButton"));
+    QPushButton *cancel = box.addButton(QMessageBox::Cancel);
+    // Loading writes nothing and loses nothing: the answer of Enter.
+    box.setDefaultButton(load);
+    box.setEscapeButton(cancel);
+    box.exec();
+    if (box.clickedButton() == load)
+        return StoredChoice::Load;
+    if (box.clickedButton() == save)
+        return StoredChoice::Save;
+    return StoredChoice::Cancel;
 }
 
 void Varnel::ShowPrintSettings()
@@ -461,11 +557,65 @@ bool Varnel::takeValuesBack()
 
 void Varnel::save()
 {
+    // After a load that failed, the controls may hold defaults where the
+    // store holds settings: none of them is written over without the user's
+    // word once the store can be read.
+    if (m_storeUnread) {
+        PrintSettings stored;
+        StoreResult read;
+        {
+            const BusyPointer busy;
+            read = m_store.LoadPrintFont(stored);
+        }
+        if (read.ok()) {
+            switch (askAboutStoredSettings()) {
+            case StoredChoice::Cancel:
+                return;
+            case StoredChoice::Load: {
+                m_settings = stored;
+                showLoaded(read);
+                const QString notes = startUpNotes(read);
+                if (!notes.isEmpty())
+                    showMessage(notes);
+                return;
+            }
+            case StoredChoice::Save:
+                // The window never holds what record 4 keeps beyond the
+                // layout; it is written back as it was just read.
+                m_settings.OptionsTail = stored.OptionsTail;
+                m_storeUnread = false;
+                break;
+            }
+        }
+    }
+
     const bool gathered = takeValuesBack();
-    // Every step runs whatever failed; one message says that anything did.
-    const StoreResult saved = m_store.RegPrintFont(m_settings);
+    StoreResult saved;
+    {
+        // Every step runs whatever failed; one message says that anything did.
+        const BusyPointer busy;
+        saved = m_store.RegPrintFont(m_settings);
+    }
     if (!gathered || !saved.ok())
-        showMessage(kSaveFailedMessage);
+        showMessage(kSaveFailedMessage, saveFailureDetails(saved, gathered));
+}
+
+QString Varnel::saveFailureDetails(const StoreResult &saved, bool gathered) const
+{
+    QStringList lines;
+    for (const StepFailure &failure : saved.failures) {
+        lines << stepFailure(failure.step).arg(failure.reason);
+        // A store that could not be used as a whole kept every record from
+        // being written: their failures say nothing more.
+        if (failure.step == StoreStep::Records)
+            break;
+    }
+    if (!gathered)
+        lines << tr("The font size box holds no number, so the font size was not taken from it.");
+    if (!saved.location.isEmpty())
+        //: %1 is where the store is: a file, or a server and its database
+        lines << tr("Settings store: %1").arg(saved.location);
+    return lines.join(u'\n');
 }
 
 PreviewInput Varnel::previewInput() const

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "preview/regionalsettings.h"
+#include "store/storeresult.h"
 
 #include <QString>
 #include <QWidget>
@@ -67,8 +68,21 @@ private:
     void connectHandlers();
 
     void load();
-    void showLoadProblem();
-    void showMessage(const QString &text);
+    // Reads the store into the settings record and shows what it read, as
+    // the start does; the result says what could not be read.
+    StoreResult loadAndShow();
+    // Shows what a load read: the controls, then the preview.
+    void showLoaded(const StoreResult &loaded);
+    // What a load has to tell: a store that could not be read, with Retry
+    // until the user takes OK or a load succeeds; one that cannot be
+    // written or holds no record.
+    void showStartUpReport(StoreResult loaded);
+    QString startUpNotes(const StoreResult &loaded) const;
+    void showMessage(const QString &text, const QString &details = {});
+
+    enum class StoredChoice { Load, Save, Cancel };
+    StoredChoice askAboutStoredSettings();
+    QString saveFailureDetails(const StoreResult &saved, bool gathered) const;
 
     PreviewInput previewInput() const;
     void refreshPreview();
@@ -90,7 +104,9 @@ private:
     // The DPI that turns the layout's twips into pixels, grown by m_scale.
     const double m_dpi;
     bool m_loaded = false;
-    QString m_loadProblem;
+    // The controls do not start from what the store holds: the last load
+    // failed, and the user has not chosen to save over the stored settings.
+    bool m_storeUnread = false;
 
     QButtonGroup *const m_timeChoice;
     QButtonGroup *const m_dateChoice;

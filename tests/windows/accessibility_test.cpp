@@ -660,7 +660,9 @@ private slots:
             MessageBoxes boxes;
             QTest::mouseClick(s.control("Registra"), Qt::LeftButton);
             QCOMPARE(boxes.texts, QStringList{kSaveFailedMessage});
-            QCOMPARE(boxes.readable, QStringList{kSaveFailedMessage});
+            // The fixed words first, then why.
+            QVERIFY(!boxes.details.value(0).isEmpty());
+            QCOMPARE(boxes.readable, QStringList{kSaveFailedMessage + u'\n' + boxes.details[0]});
         }
     }
 };

@@ -261,30 +261,6 @@ Outcome previewAndSave()
     return outcome;
 }
 
-// The first message box that opens while `action` runs, answered with its
-// button: its title, its text and the caption of its button.
-QStringList firstMessage(const std::function<void()> &action)
-{
-    QStringList seen;
-    QTimer timer;
-    QObject::connect(&timer, &QTimer::timeout, [&] {
-        for (QWidget *widget : QApplication::topLevelWidgets()) {
-            auto *box = qobject_cast<QMessageBox *>(widget);
-            if (!box || !box->isVisible() || !seen.isEmpty())
-                continue;
-            QAbstractButton *ok = box->button(QMessageBox::Ok);
-            seen << box->windowTitle() << box->text() << (ok ? ok->text() : QStringLiteral("<no OK>"));
-            if (ok)
-                ok->click();
-        }
-    });
-    timer.start(5);
-    action();
-    for (int waited = 0; seen.isEmpty() && waited < 5000; waited += 10)
-        QTest::qWait(10);
-    return seen;
-}
-
 } // namespace
 
 class TranslationsTest : public QObject {
@@ -322,6 +298,14 @@ private:
         if (top->objectName() == QLatin1String(row.object))
             return top;
         return top->findChild<QWidget *>(QLatin1String(row.object));
+    }
+
+    // Qt's own word for a standard button, in the desktop's language.
+    QString qtWord(const char *source)
+    {
+        if (m_language == QLatin1String("en"))
+            return QString::fromLatin1(source);
+        return m_qtReference.translate("QPlatformTheme", source);
     }
 
 private slots:
@@ -448,38 +432,82 @@ private slots:
     }
 
     // The start-up report of a store that cannot be read: the window's words
-    // and the store's, in the desktop's language; the box's button in Qt's.
+    // and the store's, in the desktop's language; the box's buttons in Qt's.
     void theStartUpReportIsTranslated()
     {
         QTemporaryDir folder;
         const QString path = folder.filePath(QStringLiteral("cfg.mdb"));
         SettingsStore store(path);
         PrintSettings settings;
+        MessageBoxes boxes;
         Varnel window(settings, store, RegionalSettings{});
-        const QStringList message = firstMessage([&] { window.show(); });
+        window.show();
+        QTRY_COMPARE(boxes.texts.size(), 1);
 
         const QString problem = expected({"SettingsStore", "%1: %2"})
                                     .arg(path, expected({"RecordSet", "the file does not exist"}));
-        QString okWord = QStringLiteral("OK");
-        if (m_language != QLatin1String("en"))
-            okWord = m_qtReference.translate("QPlatformTheme", "OK");
-        QCOMPARE(message,
-                 QStringList({expected(varnel("Events Print Setting")),
-                              expected(varnel("The settings could not be read from %1.\nThe window "
-                                              "shows the default settings; Save writes them only "
-                                              "once the store can be used."))
-                                  .arg(problem),
-                              okWord}));
+        QCOMPARE(boxes.captions, QStringList{expected(varnel("Events Print Setting"))});
+        QCOMPARE(boxes.texts,
+                 QStringList{expected(varnel("The settings could not be read from %1.\nThe window "
+                                             "shows the default settings. Retry reads the store "
+                                             "again; once it can be read, Save asks before it "
+                                             "writes over the stored settings."))
+                                 .arg(problem)});
+        QCOMPARE(boxes.buttonTexts, QStringList{qtWord("OK") + u'|' + qtWord("Retry")});
     }
 
-    // The message of a failed save is the same in every language.
+    // A store without records says so at start.
+    void theEmptyTableNoteIsTranslated()
+    {
+        MessageBoxes boxes;
+        WindowSession session({});
+        QTRY_COMPARE(boxes.texts.size(), 1);
+        QCOMPARE(boxes.texts,
+                 QStringList{expected(varnel("The settings store holds no record, not even the "
+                                             "first one, which belongs to the other programs.\n"
+                                             "The window shows the default settings; Save stores "
+                                             "nothing until that record exists."))});
+    }
+
+    // The question of a Save after a failed load, and its three answers.
+    void theQuestionAfterAFailedLoadIsTranslated()
+    {
+        StoreFile file(storedRecords());
+        OtherProgram other(file.path());
+        other.exec("BEGIN EXCLUSIVE");
+        SettingsStore store(file.path(), 100);
+        PrintSettings settings;
+        MessageBoxes boxes({QStringLiteral("Ok"), QStringLiteral("Cancel")});
+        Varnel window(settings, store, RegionalSettings{});
+        window.show();
+        QTRY_COMPARE(boxes.texts.size(), 1);
+        other.exec("ROLLBACK");
+        QTest::mouseClick(window.findChild<QWidget *>(QStringLiteral("Registra")), Qt::LeftButton);
+
+        QCOMPARE(boxes.texts.size(), 2);
+        QCOMPARE(boxes.texts[1],
+                 expected(varnel("The settings store can be read now, but it could not be read "
+                                 "when the window opened: the window does not show the stored "
+                                 "settings.")));
+        QCOMPARE(boxes.details[1], expected(varnel("Load the stored settings into the window, or "
+                                                   "save the window's settings over them?")));
+        QCOMPARE(boxes.buttonTexts[1], QStringList({qtWord("Cancel"),
+                                                    expected(varnel("&Load Stored Settings")),
+                                                    expected(varnel("&Save Anyway"))})
+                                           .join(u'|'));
+    }
+
+    // The message of a failed save is the same in every language; what it
+    // adds is translated.
     void theSaveMessageStaysInItsWords()
     {
         WindowSession session(storedRecords());
         session.control<QLineEdit>("PrintFontSize")->clear();
-        const QStringList message = firstMessage(
-            [&] { QTest::mouseClick(session.control("Registra"), Qt::LeftButton); });
-        QCOMPARE(message.value(1), QStringLiteral("errore RegPrintFont"));
+        MessageBoxes boxes;
+        QTest::mouseClick(session.control("Registra"), Qt::LeftButton);
+        QCOMPARE(boxes.texts, QStringList{QStringLiteral("errore RegPrintFont")});
+        QCOMPARE(boxes.details, QStringList{expected(varnel("The font size box holds no number, so "
+                                                            "the font size was not taken from it."))});
     }
 
     // The translation changes no stored byte and no printed character: the

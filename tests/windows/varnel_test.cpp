@@ -188,8 +188,9 @@ class VarnelTest : public QObject {
 private slots:
     void startsWithTheDefaultsFromAnEmptyTable()
     {
-        Session s({});
+        // The store's note on the empty table opens with the window.
         MessageBoxes boxes;
+        Session s({});
         QCOMPARE(s.option("OpzioneOra(0)")->isChecked(), true);
         QCOMPARE(s.option("OpzioneData(0)")->isChecked(), true);
         QCOMPARE(s.check("SiCarattere")->checkState(), Qt::Unchecked);
@@ -220,10 +221,28 @@ private slots:
         QCOMPARE(s.window->frameGeometry().topLeft(),
                  QPoint(TwipsToPixels(twips.x(), dpi), TwipsToPixels(twips.y(), dpi)));
 
-        // The start-up report would be posted from the window's showing,
-        // which the wait for the active window has long since delivered.
+        // Said once, after the window opened: Save will store nothing.
+        QTRY_COMPARE(boxes.texts.size(), 1);
+        QVERIFY2(boxes.texts[0].contains("holds no record"), qPrintable(boxes.texts[0]));
+        QCOMPARE(boxes.buttons, QStringList{"Ok"});
         QCoreApplication::sendPostedEvents();
-        QVERIFY2(boxes.texts.isEmpty(), "a readable store shows no message");
+        QCOMPARE(boxes.texts.size(), 1);
+
+        // And so it does, silently.
+        s.clickSave();
+        QCOMPARE(boxes.texts.size(), 1);
+        QVERIFY(s.file.rows().empty());
+    }
+
+    // Records present, even the first alone: nothing to say at start.
+    void aReadableStoreWithRecordsShowsNoMessage()
+    {
+        MessageBoxes boxes;
+        Session s({kRecord1});
+        // The start-up report would be posted from the window's showing,
+        // which the wait for the exposed window has long since delivered.
+        QCoreApplication::sendPostedEvents();
+        QVERIFY2(boxes.texts.isEmpty(), qPrintable(boxes.texts.join(u'\n')));
     }
 
     void showsAStoredLayoutWithGrayedBoxesAndAChoiceWithoutAButton()
@@ -308,7 +327,7 @@ private slots:
 
     void aSpinStepRebuildsThePreview()
     {
-        Session s({});
+        Session s({kRecord1});
         const QString before = s.line1();
         clickUpperHalf(s.control("SpinButton1(0)"));
         // The description grows by one character and everything after moves right.
@@ -318,7 +337,7 @@ private slots:
 
     void widthBoxesHandTheFocusToTheSeparator()
     {
-        Session s({});
+        Session s({kRecord1});
         s.activate();
         QLineEdit *separator = s.box("CarattereSeparatore");
 
@@ -578,7 +597,7 @@ private slots:
 
     void theSecondRowBoxShowsAndHidesTheSecondRow()
     {
-        Session s({});
+        Session s({kRecord1});
         StateCheckBox *secondRow = s.check("SiCampo(4)");
         QTest::mouseClick(secondRow, Qt::LeftButton);
         QVERIFY(s.line2Shown());
@@ -592,7 +611,7 @@ private slots:
 
     void fontSizeSetsTheNameBoxSize()
     {
-        Session s({});
+        Session s({kRecord1});
         QLineEdit *size = s.box("PrintFontSize");
         QLineEdit *name = s.box("PrintFontName");
         size->clear();
@@ -611,7 +630,7 @@ private slots:
 
     void fontBoxesDoNotRebuildThePreview()
     {
-        Session s({});
+        Session s({kRecord1});
         auto *line1 = s.control<QLabel>("Riga1");
         line1->setText("untouched"); // any rebuild would overwrite it
         QTest::keyClicks(s.box("PrintFontName"), "Mono");
@@ -663,8 +682,13 @@ private slots:
         MessageBoxes boxes;
         s.clickSave();
         QCOMPARE(boxes.texts, message ? QStringList{kSaveFailedMessage} : QStringList{});
-        if (message)
+        if (message) {
             QCOMPARE(boxes.captions, QStringList{"Events Print Setting"});
+            QCOMPARE(boxes.buttons, QStringList{"Ok"});
+            // Only the size box failed: the store wrote everything.
+            QCOMPARE(boxes.details, QStringList{"The font size box holds no number, so the font "
+                                                "size was not taken from it."});
+        }
 
         const PrintSettings saved = StoredSettings(s.file);
         QCOMPARE(saved.FontName, fontName);
@@ -732,9 +756,20 @@ private slots:
         QVERIFY2(boxes.texts[0].contains(QFileInfo(path).absoluteFilePath() + ": the file does not exist"),
                  qPrintable(boxes.texts[0]));
         QCOMPARE(boxes.captions, QStringList{"Events Print Setting"});
+        // Reading again is offered; taking the report in is the default.
+        QCOMPARE(boxes.buttons, QStringList{"Ok* Retry"});
         QCOMPARE(window.findChild<QLineEdit *>("PrintFontName")->text(), QString("Courier"));
         QCoreApplication::sendPostedEvents(); // a second report would be posted too
         QCOMPARE(boxes.texts.size(), 1);
+
+        // A store that still cannot be read asks nothing: Save fails as
+        // always, and says why once, with the file.
+        QTest::mouseClick(window.findChild<QWidget *>("Registra"), Qt::LeftButton);
+        QCOMPARE(boxes.texts, QStringList({boxes.texts[0], kSaveFailedMessage}));
+        QCOMPARE(boxes.buttons.value(1), QString("Ok"));
+        QCOMPARE(boxes.details.value(1),
+                 "The settings store could not be used: the file does not exist.\nSettings store: "
+                     + QFileInfo(path).absoluteFilePath());
         QVERIFY(!QFileInfo::exists(path));
     }
 };

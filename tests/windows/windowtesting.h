@@ -15,12 +15,16 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QMessageBox>
+#include <QMetaEnum>
 #include <QPoint>
+#include <QPushButton>
 #include <QStringList>
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
 
+#include <algorithm>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -39,20 +43,41 @@ inline QStringList readableTexts(QAccessibleInterface *node)
     return texts;
 }
 
-// Answers every message box that opens while it lives, as the user would with
-// OK, and keeps the texts and captions it saw and what a screen reader could
-// read of each box.
+// A message box's button as the tests name it: its object name, or else
+// the name of its standard button ("Ok", "Retry", "Cancel").
+inline QString buttonName(const QMessageBox &box, QAbstractButton *button)
+{
+    if (!button->objectName().isEmpty())
+        return button->objectName();
+    return QString::fromLatin1(QMetaEnum::fromType<QMessageBox::StandardButtons>().valueToKey(
+        int(box.standardButton(button))));
+}
+
+// Answers every message box that opens while it lives, as the user would:
+// with the buttons named in `answers`, one a box in turn, then with OK. It
+// keeps what each box showed and what a screen reader could read of it.
 class MessageBoxes : public QObject {
 public:
-    MessageBoxes()
+    explicit MessageBoxes(QStringList answers = {}) : m_answers(std::move(answers))
     {
         connect(&m_timer, &QTimer::timeout, this, &MessageBoxes::answer);
         m_timer.start(5);
     }
 
     QStringList texts;
+    // The informative text under each text.
+    QStringList details;
     QStringList captions;
     QStringList readable;
+    // Each box's buttons, by name, in alphabetical order, the default one
+    // marked with a star; and "icon" first when the box has an icon.
+    QStringList buttons;
+    // The buttons' captions, in the order of their names, joined by "|".
+    QStringList buttonTexts;
+    // Whether the pointer showed busy while a box waited for its answer.
+    QList<bool> busy;
+    // Runs as each box shows, before it is answered.
+    std::function<void(QMessageBox &)> onShow;
 
 private:
     void answer()
@@ -62,15 +87,41 @@ private:
             if (!box || !box->isVisible())
                 continue;
             texts << box->text();
+            details << box->informativeText();
             captions << box->windowTitle();
             readable << readableTexts(QAccessible::queryAccessibleInterface(box)).join(u'\n');
-            const QList<QAbstractButton *> buttons = box->buttons();
-            if (buttons.size() != 1 || box->icon() != QMessageBox::NoIcon)
-                captions << QStringLiteral("<not an OK-only box without icon>");
-            box->button(QMessageBox::Ok)->click();
+            QList<QAbstractButton *> inOrder = box->buttons();
+            std::sort(inOrder.begin(), inOrder.end(), [box](QAbstractButton *a, QAbstractButton *b) {
+                return buttonName(*box, a) < buttonName(*box, b);
+            });
+            QStringList names;
+            QStringList shown;
+            for (QAbstractButton *button : inOrder) {
+                names << buttonName(*box, button) + (button == box->defaultButton() ? "*" : "");
+                shown << button->text();
+            }
+            buttonTexts << shown.join(u'|');
+            if (box->icon() != QMessageBox::NoIcon)
+                names.prepend(QStringLiteral("icon"));
+            buttons << names.join(u' ');
+            busy << (QGuiApplication::overrideCursor() != nullptr);
+            if (onShow)
+                onShow(*box);
+            const QString wanted = m_answers.isEmpty() ? QStringLiteral("Ok") : m_answers.takeFirst();
+            QAbstractButton *pressed = nullptr;
+            for (QAbstractButton *button : box->buttons()) {
+                if (buttonName(*box, button) == wanted)
+                    pressed = button;
+            }
+            if (!pressed) {
+                qWarning("the box has no button %s", qPrintable(wanted));
+                pressed = box->escapeButton() ? box->escapeButton() : box->buttons().value(0);
+            }
+            pressed->click();
         }
     }
 
+    QStringList m_answers;
     QTimer m_timer;
 };
 
