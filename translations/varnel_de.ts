@@ -321,11 +321,72 @@
         <translation>&amp;Speichern</translation>
     </message>
     <message>
+        <source>The font name was not saved: %1.</source>
+        <extracomment>%1 says why, in the words of the start-up report</extracomment>
+        <translation>Der Name der Schriftart wurde nicht gespeichert: %1.</translation>
+    </message>
+    <message>
+        <source>The font size was not saved: %1.</source>
+        <extracomment>%1 says why, in the words of the start-up report</extracomment>
+        <translation>Die Schriftgröße wurde nicht gespeichert: %1.</translation>
+    </message>
+    <message>
+        <source>The layout was not saved: %1.</source>
+        <extracomment>%1 says why, in the words of the start-up report</extracomment>
+        <translation>Das Drucklayout wurde nicht gespeichert: %1.</translation>
+    </message>
+    <message>
+        <source>The settings store could not be used: %1.</source>
+        <extracomment>%1 says why, in the words of the start-up report</extracomment>
+        <translation>Der Einstellungsspeicher konnte nicht benutzt werden: %1.</translation>
+    </message>
+    <message>
         <source>The settings could not be read from %1.
-The window shows the default settings; Save writes them only once the store can be used.</source>
+The window shows the default settings. Retry reads the store again; once it can be read, Save asks before it writes over the stored settings.</source>
         <extracomment>%1 is where the store is and what is wrong with it</extracomment>
         <translation>Die Einstellungen konnten nicht aus %1 gelesen werden.
-Das Fenster zeigt die Standardeinstellungen; „Speichern“ schreibt sie erst, sobald der Einstellungsspeicher benutzbar ist.</translation>
+Das Fenster zeigt die Standardeinstellungen. „Wiederholen“ liest den Einstellungsspeicher erneut; sobald er lesbar ist, fragt „Speichern“ nach, bevor es die gespeicherten Einstellungen überschreibt.</translation>
+    </message>
+    <message>
+        <source>The settings were read from %1, but Save cannot write them there: %2.</source>
+        <extracomment>%1 is where the store is, %2 why it cannot be written</extracomment>
+        <translation>Die Einstellungen wurden aus %1 gelesen, aber „Speichern“ kann sie dort nicht schreiben: %2.</translation>
+    </message>
+    <message>
+        <source>The settings store holds no record, not even the first one, which belongs to the other programs.
+The window shows the default settings; Save stores nothing until that record exists.</source>
+        <translation>Der Einstellungsspeicher enthält keinen Datensatz, nicht einmal den ersten, der den anderen Programmen gehört.
+Das Fenster zeigt die Standardeinstellungen; „Speichern“ speichert nichts, solange dieser Datensatz nicht existiert.</translation>
+    </message>
+    <message>
+        <source>The settings store can be read now, but it could not be read when the window opened: the window does not show the stored settings.</source>
+        <translation>Der Einstellungsspeicher ist jetzt lesbar, war es aber beim Öffnen des Fensters nicht: Das Fenster zeigt nicht die gespeicherten Einstellungen.</translation>
+    </message>
+    <message>
+        <source>Load the stored settings into the window, or save the window&apos;s settings over them?</source>
+        <translation>Die gespeicherten Einstellungen in das Fenster laden oder sie mit den Einstellungen des Fensters überschreiben?</translation>
+    </message>
+    <message>
+        <source>&amp;Load Stored Settings</source>
+        <translation>Gespeicherte Einstellungen &amp;laden</translation>
+    </message>
+    <message>
+        <source>&amp;Save Anyway</source>
+        <translation>&amp;Trotzdem speichern</translation>
+    </message>
+    <message>
+        <source>The font size box holds no number, so the font size was not taken from it.</source>
+        <translation>Das Feld für die Schriftgröße enthält keine Zahl, daher wurde die Schriftgröße nicht daraus übernommen.</translation>
+    </message>
+    <message>
+        <source>Settings store: %1</source>
+        <extracomment>%1 is where the store is: a file, or a server and its database</extracomment>
+        <translation>Einstellungsspeicher: %1</translation>
+    </message>
+    <message>
+        <source>The settings were read, but Save cannot write them: %1.</source>
+        <extracomment>%1 says why the store cannot be written</extracomment>
+        <translation>Die Einstellungen wurden gelesen, aber „Speichern“ kann sie nicht schreiben: %1.</translation>
     </message>
 </context>
 </TS>

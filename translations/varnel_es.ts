@@ -321,11 +321,72 @@
         <translation>&amp;Guardar</translation>
     </message>
     <message>
+        <source>The font name was not saved: %1.</source>
+        <extracomment>%1 says why, in the words of the start-up report</extracomment>
+        <translation>No se guardó el nombre del tipo de letra: %1.</translation>
+    </message>
+    <message>
+        <source>The font size was not saved: %1.</source>
+        <extracomment>%1 says why, in the words of the start-up report</extracomment>
+        <translation>No se guardó el tamaño del tipo de letra: %1.</translation>
+    </message>
+    <message>
+        <source>The layout was not saved: %1.</source>
+        <extracomment>%1 says why, in the words of the start-up report</extracomment>
+        <translation>No se guardó la disposición de impresión: %1.</translation>
+    </message>
+    <message>
+        <source>The settings store could not be used: %1.</source>
+        <extracomment>%1 says why, in the words of the start-up report</extracomment>
+        <translation>No se pudo usar el almacén de configuración: %1.</translation>
+    </message>
+    <message>
         <source>The settings could not be read from %1.
-The window shows the default settings; Save writes them only once the store can be used.</source>
+The window shows the default settings. Retry reads the store again; once it can be read, Save asks before it writes over the stored settings.</source>
         <extracomment>%1 is where the store is and what is wrong with it</extracomment>
         <translation>No se pudo leer la configuración de %1.
-La ventana muestra la configuración predeterminada; «Guardar» solo la escribirá cuando se pueda usar el almacén.</translation>
+La ventana muestra la configuración predeterminada. «Reintentar» vuelve a leer el almacén; cuando se pueda leer, «Guardar» preguntará antes de sobrescribir la configuración guardada.</translation>
+    </message>
+    <message>
+        <source>The settings were read from %1, but Save cannot write them there: %2.</source>
+        <extracomment>%1 is where the store is, %2 why it cannot be written</extracomment>
+        <translation>La configuración se leyó desde %1, pero «Guardar» no puede escribirla allí: %2.</translation>
+    </message>
+    <message>
+        <source>The settings store holds no record, not even the first one, which belongs to the other programs.
+The window shows the default settings; Save stores nothing until that record exists.</source>
+        <translation>El almacén de configuración no contiene ningún registro, ni siquiera el primero, que pertenece a los otros programas.
+La ventana muestra la configuración predeterminada; «Guardar» no almacena nada hasta que exista ese registro.</translation>
+    </message>
+    <message>
+        <source>The settings store can be read now, but it could not be read when the window opened: the window does not show the stored settings.</source>
+        <translation>Ahora se puede leer el almacén de configuración, pero no se podía cuando se abrió la ventana: la ventana no muestra la configuración guardada.</translation>
+    </message>
+    <message>
+        <source>Load the stored settings into the window, or save the window&apos;s settings over them?</source>
+        <translation>¿Cargar la configuración guardada en la ventana o guardar encima la configuración de la ventana?</translation>
+    </message>
+    <message>
+        <source>&amp;Load Stored Settings</source>
+        <translation>&amp;Cargar la configuración guardada</translation>
+    </message>
+    <message>
+        <source>&amp;Save Anyway</source>
+        <translation>&amp;Guardar de todos modos</translation>
+    </message>
+    <message>
+        <source>The font size box holds no number, so the font size was not taken from it.</source>
+        <translation>El campo del tamaño no contiene ningún número, así que el tamaño del tipo de letra no se tomó de él.</translation>
+    </message>
+    <message>
+        <source>Settings store: %1</source>
+        <extracomment>%1 is where the store is: a file, or a server and its database</extracomment>
+        <translation>Almacén de configuración: %1</translation>
+    </message>
+    <message>
+        <source>The settings were read, but Save cannot write them: %1.</source>
+        <extracomment>%1 says why the store cannot be written</extracomment>
+        <translation>La configuración se leyó, pero «Guardar» no puede escribirla: %1.</translation>
     </message>
 </context>
 </TS>

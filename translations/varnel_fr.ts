@@ -321,11 +321,72 @@
         <translation>&amp;Enregistrer</translation>
     </message>
     <message>
+        <source>The font name was not saved: %1.</source>
+        <extracomment>%1 says why, in the words of the start-up report</extracomment>
+        <translation>Le nom de la police n’a pas été enregistré&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>The font size was not saved: %1.</source>
+        <extracomment>%1 says why, in the words of the start-up report</extracomment>
+        <translation>La taille de la police n’a pas été enregistrée&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>The layout was not saved: %1.</source>
+        <extracomment>%1 says why, in the words of the start-up report</extracomment>
+        <translation>La mise en page n’a pas été enregistrée&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>The settings store could not be used: %1.</source>
+        <extracomment>%1 says why, in the words of the start-up report</extracomment>
+        <translation>Le stockage des paramètres n’a pas pu être utilisé&#xa0;: %1.</translation>
+    </message>
+    <message>
         <source>The settings could not be read from %1.
-The window shows the default settings; Save writes them only once the store can be used.</source>
+The window shows the default settings. Retry reads the store again; once it can be read, Save asks before it writes over the stored settings.</source>
         <extracomment>%1 is where the store is and what is wrong with it</extracomment>
         <translation>Impossible de lire les paramètres depuis %1.
-La fenêtre affiche les paramètres par défaut&#xa0;; «&#xa0;Enregistrer&#xa0;» ne les écrira que lorsque le stockage sera utilisable.</translation>
+La fenêtre affiche les paramètres par défaut. «&#xa0;Réessayer&#xa0;» relit le stockage&#xa0;; dès qu’il sera lisible, «&#xa0;Enregistrer&#xa0;» demandera confirmation avant de remplacer les paramètres enregistrés.</translation>
+    </message>
+    <message>
+        <source>The settings were read from %1, but Save cannot write them there: %2.</source>
+        <extracomment>%1 is where the store is, %2 why it cannot be written</extracomment>
+        <translation>Les paramètres ont été lus depuis %1, mais «&#xa0;Enregistrer&#xa0;» ne peut pas les y écrire&#xa0;: %2.</translation>
+    </message>
+    <message>
+        <source>The settings store holds no record, not even the first one, which belongs to the other programs.
+The window shows the default settings; Save stores nothing until that record exists.</source>
+        <translation>Le stockage des paramètres ne contient aucun enregistrement, pas même le premier, qui appartient aux autres programmes.
+La fenêtre affiche les paramètres par défaut&#xa0;; «&#xa0;Enregistrer&#xa0;» n’enregistre rien tant que cet enregistrement n’existe pas.</translation>
+    </message>
+    <message>
+        <source>The settings store can be read now, but it could not be read when the window opened: the window does not show the stored settings.</source>
+        <translation>Le stockage des paramètres est maintenant lisible, mais il ne l’était pas à l’ouverture de la fenêtre&#xa0;: la fenêtre n’affiche pas les paramètres enregistrés.</translation>
+    </message>
+    <message>
+        <source>Load the stored settings into the window, or save the window&apos;s settings over them?</source>
+        <translation>Charger les paramètres enregistrés dans la fenêtre, ou enregistrer ceux de la fenêtre à leur place&#xa0;?</translation>
+    </message>
+    <message>
+        <source>&amp;Load Stored Settings</source>
+        <translation>&amp;Charger les paramètres enregistrés</translation>
+    </message>
+    <message>
+        <source>&amp;Save Anyway</source>
+        <translation>&amp;Enregistrer quand même</translation>
+    </message>
+    <message>
+        <source>The font size box holds no number, so the font size was not taken from it.</source>
+        <translation>Le champ de la taille ne contient pas de nombre&#xa0;; la taille de la police n’en a donc pas été reprise.</translation>
+    </message>
+    <message>
+        <source>Settings store: %1</source>
+        <extracomment>%1 is where the store is: a file, or a server and its database</extracomment>
+        <translation>Stockage des paramètres&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>The settings were read, but Save cannot write them: %1.</source>
+        <extracomment>%1 says why the store cannot be written</extracomment>
+        <translation>Les paramètres ont été lus, mais «&#xa0;Enregistrer&#xa0;» ne peut pas les écrire&#xa0;: %1.</translation>
     </message>
 </context>
 </TS>

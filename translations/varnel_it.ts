@@ -321,11 +321,72 @@
         <translation>&amp;Salva</translation>
     </message>
     <message>
+        <source>The font name was not saved: %1.</source>
+        <extracomment>%1 says why, in the words of the start-up report</extracomment>
+        <translation>Il nome del carattere non è stato salvato: %1.</translation>
+    </message>
+    <message>
+        <source>The font size was not saved: %1.</source>
+        <extracomment>%1 says why, in the words of the start-up report</extracomment>
+        <translation>La dimensione del carattere non è stata salvata: %1.</translation>
+    </message>
+    <message>
+        <source>The layout was not saved: %1.</source>
+        <extracomment>%1 says why, in the words of the start-up report</extracomment>
+        <translation>Il layout di stampa non è stato salvato: %1.</translation>
+    </message>
+    <message>
+        <source>The settings store could not be used: %1.</source>
+        <extracomment>%1 says why, in the words of the start-up report</extracomment>
+        <translation>Impossibile usare l&apos;archivio delle impostazioni: %1.</translation>
+    </message>
+    <message>
         <source>The settings could not be read from %1.
-The window shows the default settings; Save writes them only once the store can be used.</source>
+The window shows the default settings. Retry reads the store again; once it can be read, Save asks before it writes over the stored settings.</source>
         <extracomment>%1 is where the store is and what is wrong with it</extracomment>
         <translation>Impossibile leggere le impostazioni da %1.
-La finestra mostra le impostazioni predefinite; “Salva” le scrive solo quando l&apos;archivio sarà utilizzabile.</translation>
+La finestra mostra le impostazioni predefinite. “Riprova” legge di nuovo l&apos;archivio; quando sarà leggibile, “Salva” chiederà conferma prima di sovrascrivere le impostazioni memorizzate.</translation>
+    </message>
+    <message>
+        <source>The settings were read from %1, but Save cannot write them there: %2.</source>
+        <extracomment>%1 is where the store is, %2 why it cannot be written</extracomment>
+        <translation>Le impostazioni sono state lette da %1, ma “Salva” non può scriverle lì: %2.</translation>
+    </message>
+    <message>
+        <source>The settings store holds no record, not even the first one, which belongs to the other programs.
+The window shows the default settings; Save stores nothing until that record exists.</source>
+        <translation>L&apos;archivio delle impostazioni non contiene alcun record, nemmeno il primo, che appartiene agli altri programmi.
+La finestra mostra le impostazioni predefinite; “Salva” non memorizza nulla finché quel record non esiste.</translation>
+    </message>
+    <message>
+        <source>The settings store can be read now, but it could not be read when the window opened: the window does not show the stored settings.</source>
+        <translation>Ora l&apos;archivio delle impostazioni è leggibile, ma non lo era all&apos;apertura della finestra: la finestra non mostra le impostazioni memorizzate.</translation>
+    </message>
+    <message>
+        <source>Load the stored settings into the window, or save the window&apos;s settings over them?</source>
+        <translation>Caricare nella finestra le impostazioni memorizzate o salvare al loro posto quelle della finestra?</translation>
+    </message>
+    <message>
+        <source>&amp;Load Stored Settings</source>
+        <translation>&amp;Carica impostazioni memorizzate</translation>
+    </message>
+    <message>
+        <source>&amp;Save Anyway</source>
+        <translation>&amp;Salva comunque</translation>
+    </message>
+    <message>
+        <source>The font size box holds no number, so the font size was not taken from it.</source>
+        <translation>La casella della dimensione non contiene un numero, quindi la dimensione del carattere non è stata presa da lì.</translation>
+    </message>
+    <message>
+        <source>Settings store: %1</source>
+        <extracomment>%1 is where the store is: a file, or a server and its database</extracomment>
+        <translation>Archivio delle impostazioni: %1</translation>
+    </message>
+    <message>
+        <source>The settings were read, but Save cannot write them: %1.</source>
+        <extracomment>%1 says why the store cannot be written</extracomment>
+        <translation>Le impostazioni sono state lette, ma “Salva” non può scriverle: %1.</translation>
     </message>
 </context>
 </TS>

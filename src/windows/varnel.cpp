@@ -461,11 +461,13 @@ void Varnel::showStartUpReport(StoreResult loaded)
 QString Varnel::startUpNotes(const StoreResult &loaded) const
 {
     QStringList notes;
-    if (!loaded.writeProblem.isEmpty()) {
+    if (!loaded.writeProblem.isEmpty() && loaded.location.isEmpty()) {
+        //: %1 says why the store cannot be written
+        notes << tr("The settings were read, but Save cannot write them: %1.").arg(loaded.writeProblem);
+    } else if (!loaded.writeProblem.isEmpty()) {
         //: %1 is where the store is, %2 why it cannot be written
         notes << tr("The settings were read from %1, but Save cannot write them there: %2.")
-                     .arg(loaded.location.isEmpty() ? tr("the settings store") : loaded.location,
-                          loaded.writeProblem);
+                     .arg(loaded.location, loaded.writeProblem);
     }
     if (loaded.empty) {
         notes << tr("The settings store holds no record, not even the first one, which belongs "
