@@ -344,7 +344,7 @@
         <source>The settings could not be read from %1.
 The window shows the default settings. Retry reads the store again; once it can be read, Save asks before it writes over the stored settings.</source>
         <extracomment>%1 is where the store is and what is wrong with it</extracomment>
-        <translation>Die Einstellungen konnten nicht aus %1 gelesen werden.
+        <translation>Fehler beim Lesen der Einstellungen aus %1.
 Das Fenster zeigt die Standardeinstellungen. „Wiederholen“ liest den Einstellungsspeicher erneut; sobald er lesbar ist, fragt „Speichern“ nach, bevor es die gespeicherten Einstellungen überschreibt.</translation>
     </message>
     <message>

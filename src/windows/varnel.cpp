@@ -24,6 +24,7 @@
 #include <QButtonGroup>
 #include <QCloseEvent>
 #include <QDateTime>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QPixmap>
@@ -32,6 +33,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSpacerItem>
 #include <QTimer>
 
 #include <algorithm>
@@ -483,6 +485,14 @@ void Varnel::showMessage(const QString &text, const QString &details)
     QMessageBox box(QMessageBox::NoIcon, windowTitle(), text, QMessageBox::Ok, this);
     box.setTextFormat(Qt::PlainText);
     box.setInformativeText(details);
+    // A box takes the width of its text, and the fixed words are short: the
+    // explanation under them, a path or a server's words among it, gets
+    // the width of a line of text to wrap in.
+    if (auto *grid = qobject_cast<QGridLayout *>(box.layout()); grid && !details.isEmpty()) {
+        const int width = box.fontMetrics().averageCharWidth() * 50;
+        grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Minimum),
+                      grid->rowCount(), 0, 1, grid->columnCount());
+    }
     box.exec();
 }
 
