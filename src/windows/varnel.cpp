@@ -569,37 +569,8 @@ bool Varnel::takeValuesBack()
 
 void Varnel::save()
 {
-    // After a load that failed, the controls may hold defaults where the
-    // store holds settings: none of them is written over without the user's
-    // word once the store can be read.
-    if (m_storeUnread) {
-        PrintSettings stored;
-        StoreResult read;
-        {
-            const BusyPointer busy;
-            read = m_store.LoadPrintFont(stored);
-        }
-        if (read.ok()) {
-            switch (askAboutStoredSettings()) {
-            case StoredChoice::Cancel:
-                return;
-            case StoredChoice::Load: {
-                m_settings = stored;
-                showLoaded(read);
-                const QString notes = startUpNotes(read);
-                if (!notes.isEmpty())
-                    showMessage(notes);
-                return;
-            }
-            case StoredChoice::Save:
-                // The window never holds what record 4 keeps beyond the
-                // layout; it is written back as it was just read.
-                m_settings.OptionsTail = stored.OptionsTail;
-                m_storeUnread = false;
-                break;
-            }
-        }
-    }
+    if (m_storeUnread && !mayWriteOverTheStore())
+        return;
 
     const bool gathered = takeValuesBack();
     StoreResult saved;
@@ -610,6 +581,41 @@ void Varnel::save()
     }
     if (!gathered || !saved.ok())
         showMessage(kSaveFailedMessage, saveFailureDetails(saved, gathered));
+}
+
+bool Varnel::mayWriteOverTheStore()
+{
+    // After a load that failed, the controls may hold defaults where the
+    // store holds settings: none of them is written over without the user's
+    // word once the store can be read. One that still cannot be read is
+    // saved to as always, and fails as always.
+    PrintSettings stored;
+    StoreResult read;
+    {
+        const BusyPointer busy;
+        read = m_store.LoadPrintFont(stored);
+    }
+    if (!read.ok())
+        return true;
+    switch (askAboutStoredSettings()) {
+    case StoredChoice::Cancel:
+        return false;
+    case StoredChoice::Load: {
+        m_settings = stored;
+        showLoaded(read);
+        const QString notes = startUpNotes(read);
+        if (!notes.isEmpty())
+            showMessage(notes);
+        return false;
+    }
+    case StoredChoice::Save:
+        break;
+    }
+    // The window never holds what record 4 keeps beyond the layout; it is
+    // written back as it was just read.
+    m_settings.OptionsTail = stored.OptionsTail;
+    m_storeUnread = false;
+    return true;
 }
 
 QString Varnel::saveFailureDetails(const StoreResult &saved, bool gathered) const

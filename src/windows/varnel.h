@@ -82,6 +82,9 @@ private:
 
     enum class StoredChoice { Load, Save, Cancel };
     StoredChoice askAboutStoredSettings();
+    // After a load that failed: whether Save may go on, once the user has
+    // been asked where the store can be read now.
+    bool mayWriteOverTheStore();
     QString saveFailureDetails(const StoreResult &saved, bool gathered) const;
 
     PreviewInput previewInput() const;
