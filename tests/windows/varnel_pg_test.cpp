@@ -114,6 +114,33 @@ private slots:
         server.start();
         QCOMPARE(database.options(), (std::vector<std::optional<QString>>{kRecord1, "Arial", "10"}));
     }
+
+    // A server that comes up after the start: Retry shows what it holds,
+    // and a Save then writes without asking.
+    void retryReadsAServerThatCameUp()
+    {
+        PgServer &server = TestServer();
+        PgDatabase database(server, {kRecord1, "Arial", "10", EncodeOptionsText(storedLayout()) + "tail"});
+        server.stop();
+        PrintSettings settings;
+        SettingsStore store(ChooseRecordSet(database.connectionString(), QStringLiteral(VARNEL_TEST_MODULE_FOLDER)));
+        MessageBoxes boxes({"Retry"});
+        boxes.onShow = [&](QMessageBox &) { server.start(); };
+        Varnel window(settings, store, RegionalSettings{});
+        window.show();
+        QTRY_VERIFY(window.findChild<QLineEdit *>("PrintFontName")->text() == QString("Arial"));
+        QCOMPARE(boxes.texts.size(), 1);
+        QCOMPARE(boxes.buttons, QStringList{"Ok* Retry"});
+        QVERIFY(window.findChild<QRadioButton *>("OpzioneData(3)")->isChecked());
+
+        QTest::mouseClick(window.findChild<QRadioButton *>("OpzioneOra(2)"), Qt::LeftButton);
+        QTest::mouseClick(window.findChild<QWidget *>("Registra"), Qt::LeftButton);
+        QCOMPARE(boxes.texts.size(), 1);
+        PrintSettings expected = storedLayout();
+        expected.TimeChoice = 2;
+        QCOMPARE(database.options(), (std::vector<std::optional<QString>>{
+                                         kRecord1, "Arial", "10", EncodeOptionsText(expected) + "tail"}));
+    }
 };
 
 QTEST_MAIN(VarnelPgTest)
