@@ -56,6 +56,8 @@ StoreResult SettingsStore::LoadPrintFont(PrintSettings &settings, const QLocale 
     // A load that fails never reaches record 4, so the settings lack the
     // tail of the options text that the store holds: saves read it there.
     m_tailUnread = !result.ok();
+    if (result.ok())
+        result.writeProblem = m_records->writeProblem();
     return finish(std::move(result));
 }
 

@@ -41,6 +41,9 @@ struct [[nodiscard]] StoreResult {
     // server and database.
     QString location;
     std::vector<StepFailure> failures;
+    // After a load that succeeded: empty when the store can be written, else
+    // why not, in the start-up report's words.
+    QString writeProblem;
 
     bool ok() const { return failures.empty(); }
     bool failed(StoreStep step) const;
