@@ -287,6 +287,13 @@ PgResult PgConnection::run(Send send, bool committing)
         return nullptr;
     }
     const Clock::time_point until = deadline();
+    if (until <= Clock::now()) {
+        // The run's time is spent: nothing more is sent, and the session,
+        // which owes no answer, stays.
+        m_reason = QCoreApplication::translate("RecordSet", "the server did not answer within %1 s")
+                       .arg(secondsOf(m_bounds.runTimeoutMs));
+        return nullptr;
+    }
     PgResult last;
     if (send(connection)) {
         bool writing = true;
@@ -317,12 +324,11 @@ PgResult PgConnection::run(Send send, bool committing)
             // session dropped, never waited for longer.
             cancelWithoutWaiting(connection);
             drop();
-            m_reason = until == m_runEnds
-                ? QCoreApplication::translate("RecordSet", "the server did not answer within %1 s")
-                      .arg(secondsOf(m_bounds.runTimeoutMs))
-                : QCoreApplication::translate("RecordSet",
-                                              "the server did not answer within %1 s, so the step was given up")
-                      .arg(secondsOf(m_bounds.answerTimeoutMs));
+            m_reason = QCoreApplication::translate(
+                           "RecordSet", "the server did not answer within %1 s, so the step was given "
+                                        "up; whether the server still carries it out is not known")
+                           .arg(secondsOf(until == m_runEnds ? m_bounds.runTimeoutMs
+                                                             : m_bounds.answerTimeoutMs));
             return nullptr;
         }
     }

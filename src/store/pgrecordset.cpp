@@ -421,15 +421,17 @@ bool PgRecordSet::Value(std::optional<QString> &value)
 
 QString PgRecordSet::writeProblem()
 {
-    // What a save needs: to change Options, to add a record with it, and to
-    // draw the new record's Id from the sequence behind its default. A role
-    // whose sessions may only read fails every write though it holds them.
+    // What a save needs: to change records, to add one, and to draw the new
+    // record's Id from the sequence behind its default. Rights on the field
+    // alone are not enough: an append locks the table against the other
+    // writers, which takes the table's UPDATE. A role whose sessions may only
+    // read fails every write though it holds them all.
     if (!open(nullptr))
         return {};
     const PgResult result = m_connection.exec(
         "SELECT current_setting('default_transaction_read_only')::boolean,"
-        " has_column_privilege('config', 'options', 'INSERT'),"
-        " has_column_privilege('config', 'options', 'UPDATE'),"
+        " has_table_privilege('config', 'INSERT'),"
+        " has_table_privilege('config', 'UPDATE'),"
         " sequence, sequence IS NULL OR has_sequence_privilege(sequence, 'USAGE')"
         " FROM pg_get_serial_sequence('config', 'id') AS sequence");
     if (PQresultStatus(result.get()) != PGRES_TUPLES_OK || PQntuples(result.get()) != 1)
