@@ -357,8 +357,15 @@ PgTransaction::PgTransaction(PgConnection &connection, const char *begin, bool e
 
 PgTransaction::~PgTransaction()
 {
-    if (alive() && PQtransactionStatus(m_connection.get()) != PQTRANS_IDLE)
-        m_connection.exec("ROLLBACK");
+    if (!alive() || PQtransactionStatus(m_connection.get()) == PQTRANS_IDLE)
+        return;
+    // A transaction left open would keep its locks against the other
+    // programs until the next save: when the ROLLBACK cannot be sent or
+    // fails (the run's time is spent, say), closing the connection makes
+    // the server roll it back.
+    const PgResult rolledBack = m_connection.exec("ROLLBACK");
+    if (PQresultStatus(rolledBack.get()) != PGRES_COMMAND_OK)
+        m_connection.drop();
 }
 
 bool PgTransaction::alive() const
