@@ -25,6 +25,7 @@
 #include <thread>
 
 #include <csignal>
+#include <functional>
 
 #include <netinet/in.h>
 #include <sys/socket.h>
@@ -340,27 +341,40 @@ TEST_F(ServerDownTest, RestartedBetweenLoadAndSaveTheSaveReconnects)
     }
 }
 
-TEST_F(ServerDownTest, AnImmediateRestartBetweenSavesNeverFailsOne)
+TEST_F(ServerDownTest, ASessionCutBetweenSavesNeverFailsOne)
 {
-    // An immediate stop cuts every session without a word: the utility finds
-    // out only when its next statement meets the dead connection.
+    // An immediate stop cuts every session without a word, and an
+    // administrator may end one: the utility finds out only when its next
+    // statement meets the dead connection.
     PgServer &server = TestServer();
-    for (const Options &records : {Options{kRecord1}, kFourRecords}) {
-        SCOPED_TRACE(testing::PrintToString(records));
-        PgDatabase database(server, records);
-        Store store(database.connectionString());
-        EXPECT_EQ(store.load(), QString());
-        server.stopImmediately();
-        server.start();
-        const StoreResult first = store.store.RegPrintFont(toSave());
-        EXPECT_EQ(first.failures, std::vector<StepFailure>{});
-        EXPECT_EQ(database.options(), kFourRecordsSaved);
+    const struct {
+        const char *name;
+        std::function<void(const PgDatabase &)> cut;
+    } cuts[] = {
+        {"immediate restart", [&](const PgDatabase &) { server.stopImmediately(); server.start(); }},
+        {"session ended",
+         [](const PgDatabase &database) {
+             database.exec(QStringLiteral("SELECT pg_terminate_backend(pid) FROM pg_stat_activity "
+                                          "WHERE datname = '%1' AND application_name = 'varnel'")
+                               .arg(database.name()));
+         }},
+    };
+    for (const auto &cut : cuts) {
+        for (const Options &records : {Options{kRecord1}, kFourRecords}) {
+            SCOPED_TRACE(cut.name + (" " + testing::PrintToString(records)));
+            PgDatabase database(server, records);
+            Store store(database.connectionString());
+            EXPECT_EQ(store.load(), QString());
+            cut.cut(database);
+            const StoreResult first = store.store.RegPrintFont(toSave());
+            EXPECT_EQ(first.failures, std::vector<StepFailure>{});
+            EXPECT_EQ(database.options(), kFourRecordsSaved);
 
-        server.stopImmediately();
-        server.start();
-        const StoreResult second = store.store.RegPrintFont(LayoutToSave("11"));
-        EXPECT_EQ(second.failures, std::vector<StepFailure>{});
-        EXPECT_EQ(database.options(), (Options{kRecord1, "Courier New", "11", kSavedText}));
+            cut.cut(database);
+            const StoreResult second = store.store.RegPrintFont(LayoutToSave("11"));
+            EXPECT_EQ(second.failures, std::vector<StepFailure>{});
+            EXPECT_EQ(database.options(), (Options{kRecord1, "Courier New", "11", kSavedText}));
+        }
     }
 }
 
