@@ -489,6 +489,8 @@ TEST(BoundsTest, AStatementLongerThanTheBoundFailsWithinItAndChangesNothing)
         took.start();
         const StoreResult saved = store.store.RegPrintFont(toSave());
         const qint64 elapsed = took.elapsed();
+        RecordProperty(std::string("save_ms_") + (c.failed.size() > 1 ? "every_record" : "record_2"),
+                       std::to_string(elapsed));
         EXPECT_GE(elapsed, c.atLeastMs);
         EXPECT_LE(elapsed, c.atMostMs);
         std::vector<StoreStep> failed;
@@ -537,6 +539,7 @@ TEST(BoundsTest, AServerProcessThatStopsAnsweringIsGivenUpWithinTheDeadline)
     took.start();
     const StoreResult saved = store.store.RegPrintFont(toSave());
     const qint64 elapsed = took.elapsed();
+    RecordProperty("save_ms", std::to_string(elapsed));
     EXPECT_GE(elapsed, 6500);
     EXPECT_LE(elapsed, 9000);
     ASSERT_EQ(saved.failures.size(), 1u);
