@@ -52,10 +52,6 @@
         <translation>die Tabelle „config“ hat Spalten namens rowid, _rowid_ und oid, die die Reihenfolge ihrer Datensätze verdecken</translation>
     </message>
     <message>
-        <source>the file cannot be opened for writing</source>
-        <translation>die Datei kann nicht zum Schreiben geöffnet werden</translation>
-    </message>
-    <message>
         <source>the record was deleted by another program</source>
         <translation>der Datensatz wurde von einem anderen Programm gelöscht</translation>
     </message>
@@ -103,10 +99,6 @@
     <message>
         <source>the server that the connection string names</source>
         <translation>der Server, den die Verbindungszeichenkette nennt</translation>
-    </message>
-    <message>
-        <source>the connection string is not valid: %1</source>
-        <translation>die Verbindungszeichenkette ist ungültig: %1</translation>
     </message>
     <message>
         <source>out of memory</source>
@@ -159,6 +151,69 @@
     <message>
         <source>its module %1 belongs to another version of the utility</source>
         <translation>sein Modul %1 gehört zu einer anderen Version des Programms</translation>
+    </message>
+    <message>
+        <source>%1 is a folder, not a database file</source>
+        <translation>%1 ist ein Ordner, keine Datenbankdatei</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file</source>
+        <translation>%1 ist keine reguläre Datei</translation>
+    </message>
+    <message>
+        <source>the file cannot be written by this user</source>
+        <translation>die Datei kann von diesem Benutzer nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <source>the folder %1, where SQLite writes its journal, cannot be written by this user</source>
+        <extracomment>%1 is a folder</extracomment>
+        <translation>in den Ordner %1, in den SQLite sein Journal schreibt, kann dieser Benutzer nicht schreiben</translation>
+    </message>
+    <message>
+        <source>VARNEL_STORE is not a valid connection string: %1</source>
+        <extracomment>VARNEL_STORE is the name of an environment variable, not to be translated</extracomment>
+        <translation>VARNEL_STORE ist keine gültige Verbindungszeichenkette: %1</translation>
+    </message>
+    <message>
+        <source>the password file %1 was not read, as others may read it: its permissions should be u=rw (0600) or less</source>
+        <extracomment>%1 is the password file&apos;s path</extracomment>
+        <translation>die Passwortdatei %1 wurde nicht gelesen, da andere sie lesen können: ihre Rechte sollten u=rw (0600) oder weniger sein</translation>
+    </message>
+    <message>
+        <source>the server did not answer within %1 s</source>
+        <translation>der Server hat nicht innerhalb von %1 s geantwortet</translation>
+    </message>
+    <message>
+        <source>the connection to the server was lost</source>
+        <translation>die Verbindung zum Server ist verloren gegangen</translation>
+    </message>
+    <message>
+        <source>the server did not answer within %1 s, so the step was given up; whether the server still carries it out is not known</source>
+        <translation>der Server hat nicht innerhalb von %1 s geantwortet, daher wurde der Schritt aufgegeben; ob der Server ihn noch ausführt, ist nicht bekannt</translation>
+    </message>
+    <message>
+        <source>the server took longer than %1 s over the step, so it cancelled it</source>
+        <translation>der Server hat für den Schritt länger als %1 s gebraucht und ihn daher abgebrochen</translation>
+    </message>
+    <message>
+        <source>the role&apos;s sessions may only read (default_transaction_read_only)</source>
+        <translation>die Sitzungen der Rolle dürfen nur lesen (default_transaction_read_only)</translation>
+    </message>
+    <message>
+        <source>the connection to the server broke while the record was being committed, so whether it was written is not known</source>
+        <translation>die Verbindung zum Server ist abgebrochen, während der Datensatz festgeschrieben wurde, daher ist nicht bekannt, ob er geschrieben wurde</translation>
+    </message>
+    <message>
+        <source>the role may not insert into the table &quot;config&quot;</source>
+        <translation>die Rolle darf nicht in die Tabelle „config“ einfügen</translation>
+    </message>
+    <message>
+        <source>the role may not update the table &quot;config&quot;</source>
+        <translation>die Rolle darf die Tabelle „config“ nicht ändern</translation>
+    </message>
+    <message>
+        <source>the role may not use the sequence %1</source>
+        <translation>die Rolle darf die Sequenz %1 nicht verwenden</translation>
     </message>
 </context>
 <context>

@@ -52,10 +52,6 @@
         <translation>la tabla «config» tiene columnas llamadas rowid, _rowid_ y oid, que ocultan el orden de sus registros</translation>
     </message>
     <message>
-        <source>the file cannot be opened for writing</source>
-        <translation>el archivo no se puede abrir para escritura</translation>
-    </message>
-    <message>
         <source>the record was deleted by another program</source>
         <translation>otro programa eliminó el registro</translation>
     </message>
@@ -103,10 +99,6 @@
     <message>
         <source>the server that the connection string names</source>
         <translation>el servidor que indica la cadena de conexión</translation>
-    </message>
-    <message>
-        <source>the connection string is not valid: %1</source>
-        <translation>la cadena de conexión no es válida: %1</translation>
     </message>
     <message>
         <source>out of memory</source>
@@ -159,6 +151,69 @@
     <message>
         <source>its module %1 belongs to another version of the utility</source>
         <translation>su módulo %1 pertenece a otra versión de la utilidad</translation>
+    </message>
+    <message>
+        <source>%1 is a folder, not a database file</source>
+        <translation>%1 es una carpeta, no un archivo de base de datos</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file</source>
+        <translation>%1 no es un archivo normal</translation>
+    </message>
+    <message>
+        <source>the file cannot be written by this user</source>
+        <translation>este usuario no puede escribir el archivo</translation>
+    </message>
+    <message>
+        <source>the folder %1, where SQLite writes its journal, cannot be written by this user</source>
+        <extracomment>%1 is a folder</extracomment>
+        <translation>este usuario no puede escribir en la carpeta %1, donde SQLite escribe su diario</translation>
+    </message>
+    <message>
+        <source>VARNEL_STORE is not a valid connection string: %1</source>
+        <extracomment>VARNEL_STORE is the name of an environment variable, not to be translated</extracomment>
+        <translation>VARNEL_STORE no es una cadena de conexión válida: %1</translation>
+    </message>
+    <message>
+        <source>the password file %1 was not read, as others may read it: its permissions should be u=rw (0600) or less</source>
+        <extracomment>%1 is the password file&apos;s path</extracomment>
+        <translation>el archivo de contraseñas %1 no se ha leído, porque otros pueden leerlo: sus permisos deberían ser u=rw (0600) o menos</translation>
+    </message>
+    <message>
+        <source>the server did not answer within %1 s</source>
+        <translation>el servidor no respondió en %1 s</translation>
+    </message>
+    <message>
+        <source>the connection to the server was lost</source>
+        <translation>se perdió la conexión con el servidor</translation>
+    </message>
+    <message>
+        <source>the server did not answer within %1 s, so the step was given up; whether the server still carries it out is not known</source>
+        <translation>el servidor no respondió en %1 s, así que se abandonó el paso; no se sabe si el servidor aún lo llevará a cabo</translation>
+    </message>
+    <message>
+        <source>the server took longer than %1 s over the step, so it cancelled it</source>
+        <translation>el servidor tardó más de %1 s en el paso, así que lo canceló</translation>
+    </message>
+    <message>
+        <source>the role&apos;s sessions may only read (default_transaction_read_only)</source>
+        <translation>las sesiones del rol solo pueden leer (default_transaction_read_only)</translation>
+    </message>
+    <message>
+        <source>the connection to the server broke while the record was being committed, so whether it was written is not known</source>
+        <translation>la conexión con el servidor se cortó mientras se confirmaba el registro, así que no se sabe si se escribió</translation>
+    </message>
+    <message>
+        <source>the role may not insert into the table &quot;config&quot;</source>
+        <translation>el rol no puede insertar en la tabla «config»</translation>
+    </message>
+    <message>
+        <source>the role may not update the table &quot;config&quot;</source>
+        <translation>el rol no puede actualizar la tabla «config»</translation>
+    </message>
+    <message>
+        <source>the role may not use the sequence %1</source>
+        <translation>el rol no puede usar la secuencia %1</translation>
     </message>
 </context>
 <context>

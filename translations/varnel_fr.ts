@@ -52,10 +52,6 @@
         <translation>la table «&#xa0;config&#xa0;» a des colonnes nommées rowid, _rowid_ et oid, qui masquent l’ordre de ses enregistrements</translation>
     </message>
     <message>
-        <source>the file cannot be opened for writing</source>
-        <translation>le fichier ne peut pas être ouvert en écriture</translation>
-    </message>
-    <message>
         <source>the record was deleted by another program</source>
         <translation>l’enregistrement a été supprimé par un autre programme</translation>
     </message>
@@ -103,10 +99,6 @@
     <message>
         <source>the server that the connection string names</source>
         <translation>le serveur que désigne la chaîne de connexion</translation>
-    </message>
-    <message>
-        <source>the connection string is not valid: %1</source>
-        <translation>la chaîne de connexion n’est pas valide&#xa0;: %1</translation>
     </message>
     <message>
         <source>out of memory</source>
@@ -159,6 +151,69 @@
     <message>
         <source>its module %1 belongs to another version of the utility</source>
         <translation>son module %1 appartient à une autre version de l’utilitaire</translation>
+    </message>
+    <message>
+        <source>%1 is a folder, not a database file</source>
+        <translation>%1 est un dossier, pas un fichier de base de données</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file</source>
+        <translation>%1 n’est pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>the file cannot be written by this user</source>
+        <translation>le fichier ne peut pas être écrit par cet utilisateur</translation>
+    </message>
+    <message>
+        <source>the folder %1, where SQLite writes its journal, cannot be written by this user</source>
+        <extracomment>%1 is a folder</extracomment>
+        <translation>le dossier %1, où SQLite écrit son journal, ne peut pas être écrit par cet utilisateur</translation>
+    </message>
+    <message>
+        <source>VARNEL_STORE is not a valid connection string: %1</source>
+        <extracomment>VARNEL_STORE is the name of an environment variable, not to be translated</extracomment>
+        <translation>VARNEL_STORE n’est pas une chaîne de connexion valide&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>the password file %1 was not read, as others may read it: its permissions should be u=rw (0600) or less</source>
+        <extracomment>%1 is the password file&apos;s path</extracomment>
+        <translation>le fichier de mots de passe %1 n’a pas été lu, car d’autres peuvent le lire&#xa0;: ses droits devraient être u=rw (0600) ou moins</translation>
+    </message>
+    <message>
+        <source>the server did not answer within %1 s</source>
+        <translation>le serveur n’a pas répondu dans les %1 s</translation>
+    </message>
+    <message>
+        <source>the connection to the server was lost</source>
+        <translation>la connexion au serveur a été perdue</translation>
+    </message>
+    <message>
+        <source>the server did not answer within %1 s, so the step was given up; whether the server still carries it out is not known</source>
+        <translation>le serveur n’a pas répondu dans les %1 s, l’étape a donc été abandonnée&#xa0;; on ne sait pas si le serveur l’exécutera encore</translation>
+    </message>
+    <message>
+        <source>the server took longer than %1 s over the step, so it cancelled it</source>
+        <translation>le serveur a mis plus de %1 s pour l’étape, il l’a donc annulée</translation>
+    </message>
+    <message>
+        <source>the role&apos;s sessions may only read (default_transaction_read_only)</source>
+        <translation>les sessions du rôle ne peuvent que lire (default_transaction_read_only)</translation>
+    </message>
+    <message>
+        <source>the connection to the server broke while the record was being committed, so whether it was written is not known</source>
+        <translation>la connexion au serveur a été coupée pendant la validation de l’enregistrement, on ne sait donc pas s’il a été écrit</translation>
+    </message>
+    <message>
+        <source>the role may not insert into the table &quot;config&quot;</source>
+        <translation>le rôle ne peut pas insérer dans la table «&#xa0;config&#xa0;»</translation>
+    </message>
+    <message>
+        <source>the role may not update the table &quot;config&quot;</source>
+        <translation>le rôle ne peut pas mettre à jour la table «&#xa0;config&#xa0;»</translation>
+    </message>
+    <message>
+        <source>the role may not use the sequence %1</source>
+        <translation>le rôle ne peut pas utiliser la séquence %1</translation>
     </message>
 </context>
 <context>

@@ -52,10 +52,6 @@
         <translation>la tabella “config” ha colonne chiamate rowid, _rowid_ e oid, che nascondono l&apos;ordine dei suoi record</translation>
     </message>
     <message>
-        <source>the file cannot be opened for writing</source>
-        <translation>il file non può essere aperto in scrittura</translation>
-    </message>
-    <message>
         <source>the record was deleted by another program</source>
         <translation>il record è stato eliminato da un altro programma</translation>
     </message>
@@ -103,10 +99,6 @@
     <message>
         <source>the server that the connection string names</source>
         <translation>il server indicato dalla stringa di connessione</translation>
-    </message>
-    <message>
-        <source>the connection string is not valid: %1</source>
-        <translation>la stringa di connessione non è valida: %1</translation>
     </message>
     <message>
         <source>out of memory</source>
@@ -159,6 +151,69 @@
     <message>
         <source>its module %1 belongs to another version of the utility</source>
         <translation>il suo modulo %1 appartiene a un&apos;altra versione dell&apos;utilità</translation>
+    </message>
+    <message>
+        <source>%1 is a folder, not a database file</source>
+        <translation>%1 è una cartella, non un file di database</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file</source>
+        <translation>%1 non è un file regolare</translation>
+    </message>
+    <message>
+        <source>the file cannot be written by this user</source>
+        <translation>il file non può essere scritto da questo utente</translation>
+    </message>
+    <message>
+        <source>the folder %1, where SQLite writes its journal, cannot be written by this user</source>
+        <extracomment>%1 is a folder</extracomment>
+        <translation>la cartella %1, dove SQLite scrive il suo journal, non può essere scritta da questo utente</translation>
+    </message>
+    <message>
+        <source>VARNEL_STORE is not a valid connection string: %1</source>
+        <extracomment>VARNEL_STORE is the name of an environment variable, not to be translated</extracomment>
+        <translation>VARNEL_STORE non è una stringa di connessione valida: %1</translation>
+    </message>
+    <message>
+        <source>the password file %1 was not read, as others may read it: its permissions should be u=rw (0600) or less</source>
+        <extracomment>%1 is the password file&apos;s path</extracomment>
+        <translation>il file delle password %1 non è stato letto, perché altri possono leggerlo: i suoi permessi dovrebbero essere u=rw (0600) o meno</translation>
+    </message>
+    <message>
+        <source>the server did not answer within %1 s</source>
+        <translation>il server non ha risposto entro %1 s</translation>
+    </message>
+    <message>
+        <source>the connection to the server was lost</source>
+        <translation>la connessione al server è stata persa</translation>
+    </message>
+    <message>
+        <source>the server did not answer within %1 s, so the step was given up; whether the server still carries it out is not known</source>
+        <translation>il server non ha risposto entro %1 s, quindi il passo è stato abbandonato; non si sa se il server lo esegua ancora</translation>
+    </message>
+    <message>
+        <source>the server took longer than %1 s over the step, so it cancelled it</source>
+        <translation>il server ha impiegato più di %1 s per il passo, quindi lo ha annullato</translation>
+    </message>
+    <message>
+        <source>the role&apos;s sessions may only read (default_transaction_read_only)</source>
+        <translation>le sessioni del ruolo possono solo leggere (default_transaction_read_only)</translation>
+    </message>
+    <message>
+        <source>the connection to the server broke while the record was being committed, so whether it was written is not known</source>
+        <translation>la connessione al server si è interrotta mentre il record veniva confermato, quindi non si sa se sia stato scritto</translation>
+    </message>
+    <message>
+        <source>the role may not insert into the table &quot;config&quot;</source>
+        <translation>il ruolo non può inserire nella tabella “config”</translation>
+    </message>
+    <message>
+        <source>the role may not update the table &quot;config&quot;</source>
+        <translation>il ruolo non può aggiornare la tabella “config”</translation>
+    </message>
+    <message>
+        <source>the role may not use the sequence %1</source>
+        <translation>il ruolo non può usare la sequenza %1</translation>
     </message>
 </context>
 <context>

@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 
 #include <QRegularExpression>
+#include <QStringList>
 
 #include <libpq-fe.h>
 
@@ -34,9 +35,15 @@ std::vector<QByteArray> passwordsIn(const QByteArray &connectionString)
 
 } // namespace
 
-QString OneLine(const char *message)
+QString LibpqWords(const char *message)
 {
-    return QString::fromUtf8(message).simplified();
+    QStringList lines;
+    for (const QString &line : QString::fromUtf8(message).split(u'\n')) {
+        const QString trimmed = line.trimmed();
+        if (!trimmed.isEmpty())
+            lines << trimmed;
+    }
+    return lines.join(u'\n');
 }
 
 QString DescribeServer(const QString &host, const QString &port, const QString &database,
@@ -76,8 +83,9 @@ ConnectionString ParseConnectionString(const QString &text)
         parsed.location =
             QCoreApplication::translate("RecordSet", "the server that the connection string names");
         parsed.unusable = HideSecrets(
-            QCoreApplication::translate("RecordSet", "the connection string is not valid: %1")
-                .arg(error ? OneLine(error) : QCoreApplication::translate("RecordSet", "out of memory")),
+            //: VARNEL_STORE is the name of an environment variable, not to be translated
+            QCoreApplication::translate("RecordSet", "VARNEL_STORE is not a valid connection string: %1")
+                .arg(error ? LibpqWords(error) : QCoreApplication::translate("RecordSet", "out of memory")),
             parsed.secrets);
         PQfreemem(error);
         return parsed;

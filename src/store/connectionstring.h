@@ -34,5 +34,5 @@ QString DescribeServer(const QString &host, const QString &port, const QString &
 // The text with every non-empty secret replaced by "***".
 QString HideSecrets(QString text, const std::vector<QByteArray> &secrets);
 
-// A message of libpq's or the server's on one line.
-QString OneLine(const char *message);
+// A message of libpq's or the server's, its lines trimmed and kept apart.
+QString LibpqWords(const char *message);

@@ -4,6 +4,7 @@
 #include "pgrecordset.h"
 
 #include <QCoreApplication>
+#include <QStringList>
 
 #include <libpq-fe.h>
 
@@ -12,52 +13,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
-
-void PgConnectionCloser::operator()(pg_conn *connection) const
-{
-    PQfinish(connection);
-}
-
-namespace {
-
-struct ResultClearer {
-    void operator()(PGresult *result) const { PQclear(result); }
-};
-using PgResult = std::unique_ptr<PGresult, ResultClearer>;
-
-} // namespace
-
-// A transaction of one connection: begun by its constructor, committed by
-// commit(), rolled back by its destructor unless committed, so no exit path
-// leaves a record locked or a snapshot open. One that did not begin, or whose
-// connection broke, rolls nothing back.
-class PgTransaction {
-public:
-    PgTransaction(pg_conn *connection, const char *begin, bool editing)
-        : m_connection(connection), m_began(PQexec(connection, begin)), m_editing(editing)
-    {
-    }
-    ~PgTransaction()
-    {
-        if (PQresultStatus(m_began.get()) == PGRES_COMMAND_OK
-            && PQstatus(m_connection) == CONNECTION_OK
-            && PQtransactionStatus(m_connection) != PQTRANS_IDLE)
-            PQclear(PQexec(m_connection, "ROLLBACK"));
-    }
-    PgTransaction(const PgTransaction &) = delete;
-    PgTransaction &operator=(const PgTransaction &) = delete;
-
-    // The result of the statement that began it.
-    const pg_result *began() const { return m_began.get(); }
-    // Locks the record an edit read, for the edit's Update to commit in.
-    bool editing() const { return m_editing; }
-    PgResult commit() { return PgResult(PQexec(m_connection, "COMMIT")); }
-
-private:
-    pg_conn *m_connection;
-    PgResult m_began;
-    bool m_editing;
-};
+#include <utility>
 
 namespace {
 
@@ -69,12 +25,7 @@ constexpr const char *kUpdate = "varnel_update";
 constexpr const char *kInsert = "varnel_insert";
 constexpr const char *kUpdateConfirming = "varnel_update_confirming";
 
-struct Statement {
-    const char *name;
-    const char *sql;
-    int parameters;
-};
-const Statement kStatements[] = {
+const PgStatement kStatements[] = {
     {kSelectIds, "SELECT Id FROM config ORDER BY Id", 0},
     {kSelectValue, "SELECT Options FROM config WHERE Id = $1", 1},
     {kSelectValueLocking, "SELECT Options FROM config WHERE Id = $1 FOR UPDATE", 1},
@@ -110,16 +61,11 @@ std::string keyArray(const std::vector<qint64> &keys)
     return text + '}';
 }
 
-void ignoreNotice(void *, const char *) {}
-
-// How long a connection attempt may take when the connection string does not
-// say: a server that is down must not hold up the window for long.
-constexpr const char *kDefaultConnectTimeout = "3";
-
 } // namespace
 
 PgRecordSet::PgRecordSet(const QString &connectionString, int lockTimeoutMs)
-    : m_connectionString(ParseConnectionString(connectionString)), m_lockTimeoutMs(lockTimeoutMs)
+    : m_connectionString(ParseConnectionString(connectionString)), m_lockTimeoutMs(lockTimeoutMs),
+      m_connection(m_connectionString, PgBounds{lockTimeoutMs})
 {
 }
 
@@ -130,13 +76,8 @@ PgRecordSet::~PgRecordSet()
 
 QString PgRecordSet::location() const
 {
-    if (m_connection) {
-        const QString host = QString::fromUtf8(PQhost(m_connection.get()));
-        if (!host.isEmpty())
-            return DescribeServer(host, QString::fromUtf8(PQport(m_connection.get())),
-                                    QString::fromUtf8(PQdb(m_connection.get())), {});
-    }
-    return m_connectionString.location;
+    const QString reached = m_connection.location();
+    return reached.isEmpty() ? m_connectionString.location : reached;
 }
 
 QString PgRecordSet::hideSecrets(QString text) const
@@ -160,98 +101,56 @@ bool PgRecordSet::failFromResult(const pg_result *result)
     if (code == "55P03")
         return fail(QCoreApplication::translate("RecordSet", "another program held a lock for longer than %1 ms")
                         .arg(m_lockTimeoutMs));
-    if (primary)
-        return fail(hideSecrets(QString::fromUtf8(primary)));
-    return fail(hideSecrets(OneLine(PQerrorMessage(m_connection.get()))));
+    if (code == "57014")
+        return fail(QCoreApplication::translate("RecordSet", "the server took longer than %1 s over the step, "
+                                                             "so it cancelled it")
+                        .arg(PgBounds{}.statementTimeoutMs / 1000));
+    if (code == "25006")
+        return fail(QCoreApplication::translate("RecordSet", "the role's sessions may only read "
+                                                             "(default_transaction_read_only)"));
+    return fail(m_connection.reason());
 }
 
 bool PgRecordSet::command(const char *sql)
 {
-    PgResult result(PQexec(m_connection.get(), sql));
+    PgResult result = m_connection.exec(sql);
     if (PQresultStatus(result.get()) != PGRES_COMMAND_OK)
         return failFromResult(result.get());
     return true;
 }
 
-bool PgRecordSet::connectionLost() const
-{
-    return m_connection && PQstatus(m_connection.get()) == CONNECTION_BAD;
-}
-
-bool PgRecordSet::connectionReady() const
-{
-    return m_connection && m_prepared && PQstatus(m_connection.get()) == CONNECTION_OK
-        && PQtransactionStatus(m_connection.get()) == PQTRANS_IDLE;
-}
-
-bool PgRecordSet::connect()
+bool PgRecordSet::open(const PgTransaction *carriedOn)
 {
     if (!m_connectionString.unusable.isEmpty())
         return fail(m_connectionString.unusable);
-    if (m_connection && PQstatus(m_connection.get()) == CONNECTION_OK)
-        return true;
-
-    m_prepared = false;
-    m_transaction.reset();
-    if (m_connection) {
-        PQreset(m_connection.get());
-    } else {
-        // Later values win over earlier ones, so the connection string's own
-        // connect_timeout wins over ours, and our encoding over its.
-        const char *const keywords[] = {"connect_timeout", "fallback_application_name", "dbname",
-                                        "client_encoding", nullptr};
-        const char *const values[] = {kDefaultConnectTimeout, "varnel", m_connectionString.text.constData(),
-                                      "UTF8", nullptr};
-        m_connection.reset(PQconnectdbParams(keywords, values, 1));
-        if (!m_connection)
-            return fail(QCoreApplication::translate("RecordSet", "out of memory"));
-        // The program writes no log: what the server says unasked (the
-        // notice that it ends the session, say) is not printed.
-        PQsetNoticeProcessor(m_connection.get(), ignoreNotice, nullptr);
-    }
-    // A password that libpq found in ~/.pgpass or the service file must not
-    // show in a message either.
-    const QByteArray password = PQpass(m_connection.get());
-    if (!password.isEmpty() && std::find(m_connectionString.secrets.begin(), m_connectionString.secrets.end(), password)
-                                     == m_connectionString.secrets.end())
-        m_connectionString.secrets.push_back(password);
-    if (PQstatus(m_connection.get()) != CONNECTION_OK)
-        return fail(hideSecrets(OneLine(PQerrorMessage(m_connection.get()))));
-    return true;
+    // What an earlier step began went with its connection: a new one would
+    // run the step outside its snapshot or its lock.
+    if (carriedOn && !carriedOn->alive())
+        return fail(QCoreApplication::translate("RecordSet", "the connection to the server was lost"));
+    return m_connection.open(kStatements) || failFromResult(m_connection.openFailure());
 }
 
-bool PgRecordSet::prepareSession()
+bool PgRecordSet::onceMore(bool repeatable, const std::function<bool()> &step)
 {
-    if (m_prepared)
+    // A connection broken while the step ran (the server restarted, say)
+    // committed nothing of a transaction that did not reach its COMMIT, so
+    // the step runs again on a new one. Not when the COMMIT itself was lost,
+    // for it may have committed and an append would then be made twice; nor
+    // when the step carries on a transaction that an earlier step began (the
+    // lock of an edit, the snapshot of a load), which went with the
+    // connection. A change outside a transaction writes the same value into
+    // the same record again, which cannot write twice.
+    if (step())
         return true;
-    // A lock held by another program makes a step wait this long at most.
-    // Our statements look up one key each, which the same plan serves for
-    // every key, so none is planned again at each use.
-    const QByteArray timeout = QByteArray::number(m_lockTimeoutMs);
-    const char *const values[] = {timeout.constData()};
-    PgResult settings(PQexecParams(m_connection.get(),
-                                   "SELECT set_config('lock_timeout', $1, false),"
-                                   " set_config('plan_cache_mode', 'force_generic_plan', false)",
-                                   1, nullptr, values, nullptr, nullptr, 0));
-    if (PQresultStatus(settings.get()) != PGRES_TUPLES_OK)
-        return failFromResult(settings.get());
-    for (const Statement &statement : kStatements) {
-        PgResult result(PQprepare(m_connection.get(), statement.name, statement.sql,
-                                  statement.parameters, nullptr));
-        if (PQresultStatus(result.get()) != PGRES_COMMAND_OK) {
-            failFromResult(result.get());
-            // Those that did get prepared go too, so the next try starts afresh.
-            PQclear(PQexec(m_connection.get(), "DEALLOCATE ALL"));
-            return false;
-        }
-    }
-    m_prepared = true;
-    return true;
+    if (repeatable && m_connection.lost() && !m_connection.commitUnknown() && step())
+        return true;
+    m_renew = true;
+    return false;
 }
 
 bool PgRecordSet::readKeys(std::vector<qint64> &keys)
 {
-    PgResult result(PQexecPrepared(m_connection.get(), kSelectIds, 0, nullptr, nullptr, nullptr, 0));
+    PgResult result = m_connection.execPrepared(kSelectIds, 0, nullptr);
     if (PQresultStatus(result.get()) != PGRES_TUPLES_OK)
         return failFromResult(result.get());
     keys.clear();
@@ -284,35 +183,24 @@ bool PgRecordSet::Refresh(Purpose purpose)
 {
     const bool known = m_records.built();
     std::vector<qint64> lastKeys = m_records.keys();
+    m_connection.startRun();
     EndRead();
     forgetRecords();
     m_keysUnconfirmed = false;
-    m_reconnected = false;
     m_appendsStopped = false;
+    if (std::exchange(m_renew, false))
+        m_connection.drop();
 
     // A save goes by the records this record set knew last, and its first
     // write confirms them in the same statement, so a save costs no separate
     // read. Only with two records or more, where a save begins by changing
     // one: an append needs the records as they are.
-    if (purpose == Purpose::Writing && known && lastKeys.size() >= 2 && connectionReady()) {
+    if (purpose == Purpose::Writing && known && lastKeys.size() >= 2 && m_connection.idle()) {
         m_records.build(std::move(lastKeys));
         m_keysUnconfirmed = true;
         return true;
     }
-
-    // A connection known to be broken (the server went away) is made anew by
-    // connect(); that is the one reconnection.
-    m_reconnected = connectionLost();
-    if (!connect())
-        return false;
-    if (prepareSession() && readRecordSet(purpose))
-        return true;
-    if (m_reconnected || !connectionLost())
-        return false;
-    // The server went away unnoticed since the last call: one more
-    // connection, and the work again.
-    m_reconnected = true;
-    return connect() && prepareSession() && readRecordSet(purpose);
+    return onceMore(true, [&] { return open(nullptr) && readRecordSet(purpose); });
 }
 
 void PgRecordSet::EndRead()
@@ -324,8 +212,8 @@ void PgRecordSet::EndRead()
 
 std::unique_ptr<PgTransaction> PgRecordSet::begin(const char *sql, bool editing)
 {
-    auto transaction = std::make_unique<PgTransaction>(m_connection.get(), sql, editing);
-    if (PQresultStatus(transaction->began()) == PGRES_COMMAND_OK)
+    auto transaction = std::make_unique<PgTransaction>(m_connection, sql, editing);
+    if (transaction->hasBegun())
         return transaction;
     failFromResult(transaction->began());
     return nullptr;
@@ -334,9 +222,13 @@ std::unique_ptr<PgTransaction> PgRecordSet::begin(const char *sql, bool editing)
 bool PgRecordSet::commit(PgTransaction &transaction)
 {
     const PgResult result = transaction.commit();
-    if (PQresultStatus(result.get()) != PGRES_COMMAND_OK)
-        return failFromResult(result.get());
-    return true;
+    if (PQresultStatus(result.get()) == PGRES_COMMAND_OK)
+        return true;
+    if (m_connection.commitUnknown())
+        return fail(QCoreApplication::translate(
+            "RecordSet", "the connection to the server broke while the record was being committed, "
+                         "so whether it was written is not known"));
+    return failFromResult(result.get());
 }
 
 bool PgRecordSet::Update()
@@ -355,19 +247,23 @@ bool PgRecordSet::Update()
     if (pending == Pending::Editing && !m_pendingValue)
         return true;
 
-    if (m_pendingValue && m_pendingValue->contains(QChar(0))) {
-        // A server's text cannot hold it, and cutting the text short there
-        // would store something else than what was saved.
-        return fail(QCoreApplication::translate(
-            "RecordSet", "the text holds a character of code 0, which the server cannot store"));
-    }
     const QByteArray utf8 = m_pendingValue ? m_pendingValue->toUtf8() : QByteArray();
     const char *value = m_pendingValue ? utf8.constData() : nullptr;
-    if (pending == Pending::Adding)
-        return append(value);
-    if (!change(value))
-        return false;
-    return !transaction || commit(*transaction);
+    return onceMore(!transaction, [&] {
+        if (m_pendingValue && m_pendingValue->contains(QChar(0))) {
+            // A server's text cannot hold it, and cutting the text short there
+            // would store something else than what was saved.
+            return fail(QCoreApplication::translate(
+                "RecordSet", "the text holds a character of code 0, which the server cannot store"));
+        }
+        if (!open(transaction.get()))
+            return false;
+        if (pending == Pending::Adding)
+            return append(value);
+        if (!change(value))
+            return false;
+        return !transaction || commit(*transaction);
+    });
 }
 
 bool PgRecordSet::change(const char *utf8)
@@ -376,7 +272,7 @@ bool PgRecordSet::change(const char *utf8)
         return changeConfirmingKeys(utf8);
     const KeyText id(m_records.currentKey());
     const char *const values[] = {utf8, id.text()};
-    PgResult result(PQexecPrepared(m_connection.get(), kUpdate, 2, values, nullptr, nullptr, 0));
+    PgResult result = m_connection.execPrepared(kUpdate, 2, values);
     if (PQresultStatus(result.get()) != PGRES_COMMAND_OK)
         return failFromResult(result.get());
     if (std::strcmp(PQcmdTuples(result.get()), "1") != 0)
@@ -389,19 +285,7 @@ bool PgRecordSet::changeConfirmingKeys(const char *utf8)
     const KeyText id(m_records.currentKey());
     const std::string keys = keyArray(m_records.keys());
     const char *const values[] = {utf8, id.text(), keys.c_str()};
-    const auto run = [&] {
-        return PgResult(PQexecPrepared(m_connection.get(), kUpdateConfirming, 3, values, nullptr,
-                                       nullptr, 0));
-    };
-    PgResult result = run();
-    if (PQresultStatus(result.get()) != PGRES_COMMAND_OK && connectionLost() && !m_reconnected) {
-        // The server went away unnoticed before this save wrote anything:
-        // one more connection, and the statement again.
-        m_reconnected = true;
-        if (!connect() || !prepareSession())
-            return false;
-        result = run();
-    }
+    PgResult result = m_connection.execPrepared(kUpdateConfirming, 3, values);
     if (PQresultStatus(result.get()) != PGRES_COMMAND_OK)
         return failFromResult(result.get());
     if (std::strcmp(PQcmdTuples(result.get()), "1") == 0) {
@@ -462,7 +346,7 @@ bool PgRecordSet::append(const char *utf8)
             "RecordSet", "another program added or deleted records since the save began"));
 
     const char *const values[] = {utf8};
-    PgResult result(PQexecPrepared(m_connection.get(), kInsert, 1, values, nullptr, nullptr, 0));
+    PgResult result = m_connection.execPrepared(kInsert, 1, values);
     if (PQresultStatus(result.get()) != PGRES_TUPLES_OK)
         return failFromResult(result.get());
     if (PQntuples(result.get()) != 1)
@@ -502,28 +386,67 @@ bool PgRecordSet::Value(std::optional<QString> &value)
     // what was read. A record locked by another program waits at most the
     // lock timeout.
     const bool forEdit = m_pending == Pending::Editing;
-    if (forEdit && !(m_transaction && m_transaction->editing()) && !beginEdit()) {
-        EndRead();
-        return false;
-    }
-    const KeyText id(m_records.currentKey());
-    const char *const values[] = {id.text()};
-    PgResult result(PQexecPrepared(m_connection.get(), forEdit ? kSelectValueLocking : kSelectValue,
-                                   1, values, nullptr, nullptr, 0));
-    if (PQresultStatus(result.get()) != PGRES_TUPLES_OK) {
-        failFromResult(result.get());
-        if (forEdit)
+    PgResult result;
+    const bool read = onceMore(!m_transaction, [&] {
+        if (!open(m_transaction.get()))
+            return false;
+        if (forEdit && !(m_transaction && m_transaction->editing()) && !beginEdit()) {
             EndRead();
+            return false;
+        }
+        const KeyText id(m_records.currentKey());
+        const char *const values[] = {id.text()};
+        result = m_connection.execPrepared(forEdit ? kSelectValueLocking : kSelectValue, 1, values);
+        if (PQresultStatus(result.get()) != PGRES_TUPLES_OK) {
+            failFromResult(result.get());
+            if (forEdit)
+                EndRead();
+            return false;
+        }
+        if (PQntuples(result.get()) == 0) {
+            if (forEdit)
+                EndRead();
+            return fail(QCoreApplication::translate("RecordSet", "the record was deleted by another program"));
+        }
+        return true;
+    });
+    if (!read)
         return false;
-    }
-    if (PQntuples(result.get()) == 0) {
-        if (forEdit)
-            EndRead();
-        return fail(QCoreApplication::translate("RecordSet", "the record was deleted by another program"));
-    }
     if (PQgetisnull(result.get(), 0, 0))
         value.reset();
     else
         value = QString::fromUtf8(PQgetvalue(result.get(), 0, 0), PQgetlength(result.get(), 0, 0));
     return true;
+}
+
+QString PgRecordSet::writeProblem()
+{
+    // What a save needs: to change records, to add one, and to draw the new
+    // record's Id from the sequence behind its default. Rights on the field
+    // alone are not enough: an append locks the table against the other
+    // writers, which takes the table's UPDATE. A role whose sessions may only
+    // read fails every write though it holds them all.
+    if (!open(nullptr))
+        return {};
+    const PgResult result = m_connection.exec(
+        "SELECT current_setting('default_transaction_read_only')::boolean,"
+        " has_table_privilege('config', 'INSERT'),"
+        " has_table_privilege('config', 'UPDATE'),"
+        " sequence, sequence IS NULL OR has_sequence_privilege(sequence, 'USAGE')"
+        " FROM pg_get_serial_sequence('config', 'id') AS sequence");
+    if (PQresultStatus(result.get()) != PGRES_TUPLES_OK || PQntuples(result.get()) != 1)
+        return {};
+    const auto yes = [&](int column) { return std::strcmp(PQgetvalue(result.get(), 0, column), "t") == 0; };
+    QStringList problems;
+    if (yes(0))
+        problems << QCoreApplication::translate("RecordSet", "the role's sessions may only read "
+                                                             "(default_transaction_read_only)");
+    if (!yes(1))
+        problems << QCoreApplication::translate("RecordSet", "the role may not insert into the table \"config\"");
+    if (!yes(2))
+        problems << QCoreApplication::translate("RecordSet", "the role may not update the table \"config\"");
+    if (!yes(4))
+        problems << QCoreApplication::translate("RecordSet", "the role may not use the sequence %1")
+                        .arg(QString::fromUtf8(PQgetvalue(result.get(), 0, 3)));
+    return problems.join(QStringLiteral("; "));
 }

@@ -4,30 +4,28 @@
 #pragma once
 
 #include "connectionstring.h"
+#include "pgconnection.h"
 #include "recordpositions.h"
 
 #include <QByteArray>
 #include <QString>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
 
-struct pg_conn;
 struct pg_result;
-class PgTransaction;
-
-struct PgConnectionCloser {
-    void operator()(pg_conn *connection) const;
-};
-using PgConnection = std::unique_ptr<pg_conn, PgConnectionCloser>;
 
 // The record set over the table "config" of a PostgreSQL database, records
 // in the order of the integer key "Id". The connection string is libpq's, a
 // URI or key=value pairs; a password is never taken from it, only from
 // libpq's own places (~/.pgpass, the service file). The server is reached at
-// the first Refresh and the connection kept for the life of the object; a
-// Refresh that finds it broken (the server restarted) connects again once.
+// the first Refresh and the connection kept for the life of the object. A
+// step that finds it broken (the server restarted) connects again once and
+// runs again, when nothing of it can have committed; after a step that
+// failed, the next Refresh starts on a new connection. Every step is bounded
+// in time (see PgBounds).
 //
 // Each written record commits on its own. A locked record makes a step wait
 // at most lockTimeoutMs and then fail. An append serialises with every other
@@ -55,10 +53,17 @@ public:
     // "server HOST port PORT, database NAME", HOST being a host name or the
     // folder of a Unix socket.
     QString location() const override;
+    // The rights the role lacks to save, or whether its sessions may only read.
+    QString writeProblem() override;
 
 private:
-    bool connect();
-    bool prepareSession();
+    // Connected, the session set up and the statements prepared, on the
+    // connection that the transaction a step carries on began on, if any.
+    bool open(const PgTransaction *carriedOn);
+    // Runs a step, and once more on a new connection when the connection
+    // broke in it and running it again cannot write twice. A step that
+    // fails marks the connection to be made anew by the next Refresh.
+    bool onceMore(bool repeatable, const std::function<bool()> &step);
     bool readKeys(std::vector<qint64> &keys);
     bool readRecordSet(Purpose purpose);
     bool change(const char *utf8);
@@ -75,14 +80,15 @@ private:
     bool command(const char *sql);
     bool failFromResult(const pg_result *result);
     QString hideSecrets(QString text) const;
-    bool connectionLost() const;
-    bool connectionReady() const;
 
     // The secrets grow by the password libpq finds in its own places.
     ConnectionString m_connectionString;
     int m_lockTimeoutMs;
     PgConnection m_connection;
-    bool m_prepared = false; // the session is set up and the statements prepared
+    // A step failed since the last Refresh: the next one connects anew, so a
+    // session whose settings the administrator has mended since (a role made
+    // read-only, say) is not kept.
+    bool m_renew = false;
     // What this record set began and has not ended: the read-only snapshot
     // of a Refresh for reading, or the transaction of an edit whose record
     // was read and locked. Declared after the connection, so it ends first.
@@ -91,7 +97,6 @@ private:
     // The record set is the one this object knew last; the first write
     // checks it against the table's.
     bool m_keysUnconfirmed = false;
-    bool m_reconnected = false; // the one reconnection of this Refresh is spent
     // Records vanished from under the position of this save: no append can
     // take the place the save means for it until the next Refresh.
     bool m_appendsStopped = false;

@@ -74,4 +74,8 @@ public:
     // Where the records are, in the words a start-up report uses: never with
     // a password.
     virtual QString location() const = 0;
+    // After a load that succeeded: why a save could not write the records
+    // (the file or its folder, the role's rights), in the words a start-up
+    // report uses; empty when nothing is known to stand in its way.
+    virtual QString writeProblem() { return {}; }
 };

@@ -31,8 +31,9 @@ void addFailure(StoreResult &result, StoreStep step, const QString &reason)
 StoreResult SettingsStore::finish(StoreResult result) const
 {
     // Known only now for a server: the host that the connection reached.
-    // Only a failure is reported, and a save pays for nothing more.
-    if (!result.ok())
+    // Only a failure or a store that cannot be written is reported, and a
+    // save pays for nothing more.
+    if (!result.ok() || !result.writeProblem.isEmpty())
         result.location = m_records->location();
     return result;
 }
@@ -58,6 +59,8 @@ StoreResult SettingsStore::LoadPrintFont(PrintSettings &settings, const QLocale 
     // A load that fails never reaches record 4, so the settings lack the
     // tail of the options text that the store holds: saves read it there.
     m_tailUnread = !result.ok();
+    if (result.ok())
+        result.writeProblem = m_records->writeProblem();
     return finish(std::move(result));
 }
 

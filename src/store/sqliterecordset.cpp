@@ -4,11 +4,15 @@
 #include "sqliterecordset.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QStringList>
 
 #include <sqlite3.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 void SqliteCloser::operator()(sqlite3 *db) const
 {
@@ -97,6 +101,25 @@ QString describe(const QString &fileName, int code, const char *engineMessage)
     return message;
 }
 
+// What stands at the path when it is no database file SQLite should open: a
+// folder, or a FIFO or a device, which opening would block on or write into.
+// Empty for a regular file, or nothing at all (SQLite says that).
+QString notAFile(const QString &fileName)
+{
+    struct stat status {};
+    if (stat(QFile::encodeName(fileName).constData(), &status) != 0 || S_ISREG(status.st_mode))
+        return {};
+    const QString name = QFileInfo(fileName).fileName();
+    if (S_ISDIR(status.st_mode))
+        return QCoreApplication::translate("RecordSet", "%1 is a folder, not a database file").arg(name);
+    return QCoreApplication::translate("RecordSet", "%1 is not a regular file").arg(name);
+}
+
+bool writable(const QString &path)
+{
+    return access(QFile::encodeName(path).constData(), W_OK) == 0;
+}
+
 int runOnce(sqlite3_stmt *statement)
 {
     StatementUse use(statement);
@@ -151,6 +174,10 @@ bool SqliteRecordSet::open()
 {
     if (m_db)
         return true;
+    // Before SQLite opens it: a FIFO would hold the window until another
+    // program writes into it.
+    if (const QString problem = notAFile(m_fileName); !problem.isEmpty())
+        return fail(problem);
     sqlite3 *raw = nullptr;
     // Never SQLITE_OPEN_CREATE: a missing store is a fault, not a new file.
     const int code = sqlite3_open_v2(QFile::encodeName(m_fileName).constData(), &raw,
@@ -271,8 +298,10 @@ bool SqliteRecordSet::Refresh(Purpose purpose)
     // that cannot be used here rather than half-way through a save.
     if (!open() || !prepareStatements())
         return false;
-    if (writing && sqlite3_db_readonly(m_db.get(), "main") == 1)
-        return fail(QCoreApplication::translate("RecordSet", "the file cannot be opened for writing"));
+    if (writing) {
+        if (const QString problem = writeProblem(); !problem.isEmpty())
+            return fail(problem);
+    }
 
     // A save reads the record set under the write lock that its first Update
     // commits, so no other program (another save among them) moves a record
@@ -441,4 +470,22 @@ bool SqliteRecordSet::Value(std::optional<QString> &value)
     else
         value = columnText(statement, 0);
     return true;
+}
+
+QString SqliteRecordSet::writeProblem()
+{
+    QStringList problems;
+    if ((m_db && sqlite3_db_readonly(m_db.get(), "main") == 1) || !writable(m_fileName))
+        problems << QCoreApplication::translate("RecordSet", "the file cannot be written by this user");
+    // A save makes its journal beside the file; in WAL mode, journal files
+    // that exist and may be written serve without the folder.
+    const QString folder = QFileInfo(m_fileName).absolutePath();
+    const bool walReady = writable(m_fileName + QLatin1String("-wal")) && writable(m_fileName + QLatin1String("-shm"));
+    if (!writable(folder) && !walReady) {
+        //: %1 is a folder
+        problems << QCoreApplication::translate(
+                        "RecordSet", "the folder %1, where SQLite writes its journal, cannot be written by this user")
+                        .arg(QDir::toNativeSeparators(folder));
+    }
+    return problems.join(QStringLiteral("; "));
 }

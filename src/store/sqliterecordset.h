@@ -65,6 +65,9 @@ public:
     // The file's full path.
     QString location() const override;
     QString fileName() const { return m_fileName; }
+    // The file or its folder, where the journal goes, that this user may
+    // not write.
+    QString writeProblem() override;
 
 private:
     bool open();

@@ -33,6 +33,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QSpacerItem>
 #include <QTimer>
 
@@ -168,6 +169,14 @@ QAccessibleInterface *accessibleVarnel(const QString &className, QObject *object
     if (className == QLatin1String(Varnel::staticMetaObject.className()) && object->isWidgetType())
         return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Window);
     return nullptr;
+}
+
+// A reason may end in a sentence's own mark (libpq's "…on that socket?"):
+// the full stop of the sentence around it would double it.
+QString withoutDoubledStop(QString text)
+{
+    static const QRegularExpression doubled(QStringLiteral("([.?!\u2026])\\.(?=\\s|$)"));
+    return text.replace(doubled, QStringLiteral("\\1"));
 }
 
 // What a save did not write, record by record; %1 says why.
@@ -441,11 +450,11 @@ void Varnel::showStartUpReport(StoreResult loaded)
     while (!loaded.ok()) {
         //: %1 is where the store is and what is wrong with it
         QMessageBox box(QMessageBox::NoIcon, windowTitle(),
-                        tr("The settings could not be read from %1.\n"
+                        withoutDoubledStop(tr("The settings could not be read from %1.\n"
                            "The window shows the default settings. Retry reads the store "
                            "again; once it can be read, Save asks before it writes over the "
                            "stored settings.")
-                            .arg(loaded.report()),
+                            .arg(loaded.report())),
                         QMessageBox::Retry | QMessageBox::Ok, this);
         box.setTextFormat(Qt::PlainText);
         // Taking the report in is the safe answer; reading again is asked for.
@@ -465,11 +474,13 @@ QString Varnel::startUpNotes(const StoreResult &loaded) const
     QStringList notes;
     if (!loaded.writeProblem.isEmpty() && loaded.location.isEmpty()) {
         //: %1 says why the store cannot be written
-        notes << tr("The settings were read, but Save cannot write them: %1.").arg(loaded.writeProblem);
+        notes << withoutDoubledStop(
+            tr("The settings were read, but Save cannot write them: %1.").arg(loaded.writeProblem));
     } else if (!loaded.writeProblem.isEmpty()) {
         //: %1 is where the store is, %2 why it cannot be written
-        notes << tr("The settings were read from %1, but Save cannot write them there: %2.")
-                     .arg(loaded.location, loaded.writeProblem);
+        notes << withoutDoubledStop(
+            tr("The settings were read from %1, but Save cannot write them there: %2.")
+                .arg(loaded.location, loaded.writeProblem));
     }
     if (loaded.empty) {
         notes << tr("The settings store holds no record, not even the first one, which belongs "
@@ -622,7 +633,7 @@ QString Varnel::saveFailureDetails(const StoreResult &saved, bool gathered) cons
 {
     QStringList lines;
     for (const StepFailure &failure : saved.failures) {
-        lines << stepFailure(failure.step).arg(failure.reason);
+        lines << withoutDoubledStop(stepFailure(failure.step).arg(failure.reason));
         // A store that could not be used as a whole kept every record from
         // being written: their failures say nothing more.
         if (failure.step == StoreStep::Records)

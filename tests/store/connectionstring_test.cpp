@@ -66,6 +66,18 @@ INSTANTIATE_TEST_SUITE_P(
                   false}),
     [](const auto &info) { return std::string(info.param.name); });
 
+TEST(ConnectionStringUnusableTest, AStringThatDoesNotParseNamesTheVariable)
+{
+    for (const QString &text : {QStringLiteral("cfg.mdb"), QStringLiteral("host=x 'unterminated"),
+                                QStringLiteral("postgresql://[::1/events")}) {
+        SCOPED_TRACE(text.toStdString());
+        const QString unusable = ParseConnectionString(text).unusable;
+        EXPECT_TRUE(unusable.startsWith("VARNEL_STORE is not a valid connection string: ")) << unusable.toStdString();
+        EXPECT_FALSE(unusable.endsWith('\n'));
+        EXPECT_FALSE(unusable.contains("\n\n"));
+    }
+}
+
 TEST(HideSecretsTest, ReplacesEachSecretAndIgnoresEmptyOnes)
 {
     EXPECT_EQ(HideSecrets(QStringLiteral("a s3cr3t and s3cr3t, or pw"), {"s3cr3t", "", "pw"}),

@@ -24,6 +24,9 @@
 
 #include <thread>
 
+#include <csignal>
+#include <functional>
+
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -169,12 +172,25 @@ TEST(ConnectionStringTest, APasswordComesFromThePasswordFileAndNeverShows)
     EXPECT_EQ(right.load(), QString());
     EXPECT_EQ(right.loaded.FontName, "Arial");
 
+    // A file that others may read is ignored by libpq, which says why only on
+    // the standard error: the report says it.
+    writePasswords(kPasswordOfPasswordRole);
+    QFile(passwords).setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
+    Store exposed(connection);
+    const QString ignored = exposed.load();
+    EXPECT_TRUE(ignored.contains(QStringLiteral("the password file %1 was not read, as others may read it: its "
+                                                "permissions should be u=rw (0600) or less")
+                                     .arg(passwords)))
+        << ignored.toStdString();
+    EXPECT_FALSE(ignored.contains(kPasswordOfPasswordRole));
+
     const QString wrong = QStringLiteral("wrong-Pa55word");
     writePasswords(wrong);
     Store refused(connection);
     const QString report = refused.load();
     EXPECT_TRUE(report.startsWith(locationOf(server, database.name()) + ": ")) << report.toStdString();
     EXPECT_TRUE(report.contains("password authentication failed")) << report.toStdString();
+    EXPECT_FALSE(report.contains("the password file")) << "a file of mode 0600 is read";
     EXPECT_FALSE(report.contains(wrong));
     EXPECT_FALSE(report.contains(kPasswordOfPasswordRole));
 }
@@ -295,7 +311,9 @@ TEST_F(ServerDownTest, DownAtStartTheDefaultsShowAndSaveFailsUntilItIsBack)
     Store store(database.connectionString());
     const QString report = store.load();
     EXPECT_TRUE(report.startsWith(locationOf(server, database.name()) + ": ")) << report.toStdString();
-    EXPECT_TRUE(report.contains("No such file or directory")) << report.toStdString();
+    // libpq's two lines stay two, each trimmed.
+    EXPECT_TRUE(report.contains("No such file or directory\nIs the server running locally"))
+        << report.toStdString();
     EXPECT_EQ(store.loaded, PrintSettings{});
     EXPECT_FALSE(store.store.RegPrintFont(toSave()).ok());
 
@@ -320,6 +338,43 @@ TEST_F(ServerDownTest, RestartedBetweenLoadAndSaveTheSaveReconnects)
         server.stop();
         server.start();
         EXPECT_TRUE(store.store.RegPrintFont(toSave()).ok());
+    }
+}
+
+TEST_F(ServerDownTest, ASessionCutBetweenSavesNeverFailsOne)
+{
+    // An immediate stop cuts every session without a word, and an
+    // administrator may end one: the utility finds out only when its next
+    // statement meets the dead connection.
+    PgServer &server = TestServer();
+    const struct {
+        const char *name;
+        std::function<void(const PgDatabase &)> cut;
+    } cuts[] = {
+        {"immediate restart", [&](const PgDatabase &) { server.stopImmediately(); server.start(); }},
+        {"session ended",
+         [](const PgDatabase &database) {
+             database.exec(QStringLiteral("SELECT pg_terminate_backend(pid) FROM pg_stat_activity "
+                                          "WHERE datname = '%1' AND application_name = 'varnel'")
+                               .arg(database.name()));
+         }},
+    };
+    for (const auto &cut : cuts) {
+        for (const Options &records : {Options{kRecord1}, kFourRecords}) {
+            SCOPED_TRACE(cut.name + (" " + testing::PrintToString(records)));
+            PgDatabase database(server, records);
+            Store store(database.connectionString());
+            EXPECT_EQ(store.load(), QString());
+            cut.cut(database);
+            const StoreResult first = store.store.RegPrintFont(toSave());
+            EXPECT_EQ(first.failures, std::vector<StepFailure>{});
+            EXPECT_EQ(database.options(), kFourRecordsSaved);
+
+            cut.cut(database);
+            const StoreResult second = store.store.RegPrintFont(LayoutToSave("11"));
+            EXPECT_EQ(second.failures, std::vector<StepFailure>{});
+            EXPECT_EQ(database.options(), (Options{kRecord1, "Courier New", "11", kSavedText}));
+        }
     }
 }
 
@@ -399,6 +454,203 @@ TEST(OtherProgramTest, AnAppendWhoseKeyWouldNotComeLastIsUndone)
     EXPECT_EQ(store.loaded.FontName, "Arial");
     EXPECT_FALSE(store.store.RegPrintFont(toSave()).ok());
     EXPECT_EQ(database.options(), (Options{kRecord1, "Courier New"}));
+}
+
+// ---- bounds in time ------------------------------------------------------------------
+
+const QString kTooLong = QStringLiteral("the server took longer than 5 s over the step, so it cancelled it");
+
+TEST(BoundsTest, AStatementLongerThanTheBoundFailsWithinItAndChangesNothing)
+{
+    const struct {
+        const char *name;
+        QString when; // which records the other program's trigger sleeps on
+        std::vector<StoreStep> failed;
+        Options after;
+        qint64 atLeastMs, atMostMs;
+    } cases[] = {
+        // The statement bound ends each step, the run's bound the last one.
+        {"every record", "OLD.Id IN (2, 3, 4)",
+         {StoreStep::FontName, StoreStep::FontSize, StoreStep::Layout}, kFourRecords, 9500, 11500},
+        {"record 2", "OLD.Id = 2", {StoreStep::FontName}, {kRecord1, "Arial", "9", kSavedText}, 4500, 6500},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        PgDatabase database(TestServer(), kFourRecords);
+        database.exec(QStringLiteral(
+                          "CREATE FUNCTION slow() RETURNS trigger LANGUAGE plpgsql AS "
+                          "$$BEGIN PERFORM pg_sleep(8); RETURN NEW; END$$;"
+                          "CREATE TRIGGER slow BEFORE UPDATE ON config FOR EACH ROW WHEN (%1) "
+                          "EXECUTE FUNCTION slow()")
+                          .arg(c.when));
+        Store store(database.connectionString());
+        EXPECT_EQ(store.load(), QString());
+        QElapsedTimer took;
+        took.start();
+        const StoreResult saved = store.store.RegPrintFont(toSave());
+        const qint64 elapsed = took.elapsed();
+        RecordProperty(std::string("save_ms_") + (c.failed.size() > 1 ? "every_record" : "record_2"),
+                       std::to_string(elapsed));
+        EXPECT_GE(elapsed, c.atLeastMs);
+        EXPECT_LE(elapsed, c.atMostMs);
+        std::vector<StoreStep> failed;
+        for (const StepFailure &failure : saved.failures)
+            failed.push_back(failure.step);
+        EXPECT_EQ(failed, c.failed);
+        ASSERT_FALSE(saved.failures.empty());
+        EXPECT_EQ(saved.failures.front().reason, kTooLong);
+        EXPECT_EQ(database.options(), c.after);
+
+        // Once the other program's trigger is gone, the next save works.
+        database.exec(QStringLiteral("DROP TRIGGER slow ON config"));
+        EXPECT_TRUE(store.store.RegPrintFont(toSave()).ok());
+        EXPECT_EQ(database.options(), kFourRecordsSaved);
+    }
+}
+
+// Resumes a stopped process whichever way the test ends.
+class StoppedProcess {
+public:
+    explicit StoppedProcess(pid_t pid) : m_pid(pid) { kill(m_pid, SIGSTOP); }
+    ~StoppedProcess() { resume(); }
+    void resume()
+    {
+        if (m_pid > 0)
+            kill(std::exchange(m_pid, -1), SIGCONT);
+    }
+
+private:
+    pid_t m_pid;
+};
+
+TEST(BoundsTest, AServerProcessThatStopsAnsweringIsGivenUpWithinTheDeadline)
+{
+    PgDatabase database(TestServer(), {kRecord1, "Arial", "10", "old", kRecord5});
+    const std::vector<PgRow> before = database.rows();
+    Store store(database.connectionString());
+    EXPECT_EQ(store.load(), QString());
+    const std::vector<PgRow> backends = database.exec(
+        QStringLiteral("SELECT pid FROM pg_stat_activity WHERE datname = '%1' AND application_name = 'varnel'")
+            .arg(database.name()));
+    ASSERT_EQ(backends.size(), 1u);
+    StoppedProcess stopped(pid_t(backends[0].at(0)->toInt()));
+
+    QElapsedTimer took;
+    took.start();
+    const StoreResult saved = store.store.RegPrintFont(toSave());
+    const qint64 elapsed = took.elapsed();
+    RecordProperty("save_ms", std::to_string(elapsed));
+    EXPECT_GE(elapsed, 6500);
+    EXPECT_LE(elapsed, 9000);
+    ASSERT_EQ(saved.failures.size(), 1u);
+    EXPECT_EQ(saved.failures[0].step, StoreStep::FontName);
+    EXPECT_EQ(saved.failures[0].reason,
+              "the server did not answer within 7 s, so the step was given up; whether the server still "
+              "carries it out is not known");
+    // The other steps ran on a session of their own.
+    const Options now = database.options();
+    EXPECT_EQ(now.at(2), "9");
+    EXPECT_EQ(now.at(3), kSavedText);
+
+    stopped.resume();
+    // Whatever the resumed process does with the change it was sent, the
+    // other programs' records stay as they were.
+    EXPECT_TRUE(store.store.RegPrintFont(toSave()).ok());
+    const std::vector<PgRow> after = database.rows();
+    ASSERT_EQ(after.size(), before.size());
+    EXPECT_EQ(after.front(), before.front());
+    EXPECT_EQ(after.back(), before.back());
+    EXPECT_EQ(database.options(), (Options{kRecord1, "Courier New", "9", kSavedText, kRecord5}));
+}
+
+// ---- rights ------------------------------------------------------------------------
+
+// A role of this database's own, with the rights given, for the life of the object.
+class TestRole {
+public:
+    TestRole(PgDatabase &database, const QString &suffix, const QString &grants)
+        : m_database(database), m_name(database.name() + "_" + suffix)
+    {
+        database.exec(QStringLiteral("CREATE ROLE %1 LOGIN").arg(m_name));
+        if (!grants.isEmpty())
+            database.exec(grants.arg(m_name));
+    }
+    ~TestRole()
+    {
+        try {
+            m_database.exec(QStringLiteral("DROP OWNED BY %1; DROP ROLE %1").arg(m_name));
+        } catch (const std::exception &) {
+            // The server may be restarting; the role goes with the cluster.
+        }
+    }
+    QString name() const { return m_name; }
+
+private:
+    PgDatabase &m_database;
+    QString m_name;
+};
+
+TEST(RightsTest, AStoreThatCanBeReadButNotWrittenIsNamedAtStart)
+{
+    const QString noInsert = QStringLiteral("the role may not insert into the table \"config\"");
+    const QString noUpdate = QStringLiteral("the role may not update the table \"config\"");
+    const QString noSequence = QStringLiteral("the role may not use the sequence public.config_id_seq");
+    const struct {
+        const char *name;
+        QString grants; // %1 is the role
+        QString problem;
+    } cases[] = {
+        {"every right", "GRANT SELECT, INSERT, UPDATE ON config TO %1; GRANT USAGE ON SEQUENCE config_id_seq TO %1",
+         {}},
+        {"select only", "GRANT SELECT ON config TO %1", noInsert + "; " + noUpdate + "; " + noSequence},
+        {"no sequence", "GRANT SELECT, INSERT, UPDATE ON config TO %1", noSequence},
+        {"no insert", "GRANT SELECT, UPDATE ON config TO %1; GRANT USAGE ON SEQUENCE config_id_seq TO %1",
+         noInsert},
+        // An append locks the table, which rights on the field alone do not allow.
+        {"the field's rights", "GRANT SELECT, INSERT (Options), UPDATE (Options) ON config TO %1;"
+                               "GRANT USAGE ON SEQUENCE config_id_seq TO %1", noInsert + "; " + noUpdate},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        // A save changes record 2 and appends records 3 and 4, so it needs every right.
+        const Options records = {kRecord1, "Arial"};
+        PgDatabase database(TestServer(), records);
+        const TestRole role(database, QStringLiteral("role"), c.grants);
+        Store store(database.connectionString(role.name()));
+        PrintSettings loaded;
+        const StoreResult result = store.store.LoadPrintFont(loaded, QLocale::c());
+        EXPECT_TRUE(result.ok()) << result.report().toStdString();
+        EXPECT_EQ(loaded.FontName, "Arial");
+        EXPECT_EQ(result.writeProblem, c.problem);
+        EXPECT_EQ(store.store.RegPrintFont(toSave()).ok(), c.problem.isEmpty());
+        if (c.problem.isEmpty()) {
+            EXPECT_EQ(database.options(), kFourRecordsSaved);
+        } else {
+            EXPECT_NE(database.options(), kFourRecordsSaved);
+            EXPECT_EQ(database.options().front(), kRecord1);
+        }
+    }
+}
+
+TEST(RightsTest, ARoleMadeReadOnlyThenMendedSavesAgainWithoutARestart)
+{
+    PgDatabase database(TestServer(), kFourRecords);
+    const TestRole role(database, QStringLiteral("readonly"),
+                        "GRANT SELECT, INSERT, UPDATE ON config TO %1; GRANT USAGE ON SEQUENCE config_id_seq TO %1");
+    const QString readOnly = QStringLiteral("the role's sessions may only read (default_transaction_read_only)");
+    database.exec(QStringLiteral("ALTER ROLE %1 SET default_transaction_read_only = on").arg(role.name()));
+    Store store(database.connectionString(role.name()));
+    PrintSettings loaded;
+    EXPECT_EQ(store.store.LoadPrintFont(loaded, QLocale::c()).writeProblem, readOnly);
+    const StoreResult refused = store.store.RegPrintFont(toSave());
+    ASSERT_FALSE(refused.ok());
+    EXPECT_EQ(refused.failures.front().reason, readOnly);
+    EXPECT_EQ(database.options(), kFourRecords);
+
+    database.exec(QStringLiteral("ALTER ROLE %1 RESET default_transaction_read_only").arg(role.name()));
+    const StoreResult saved = store.store.RegPrintFont(toSave());
+    EXPECT_EQ(saved.failures, std::vector<StepFailure>{});
+    EXPECT_EQ(database.options(), kFourRecordsSaved);
 }
 
 // ---- texts the server cannot hold --------------------------------------------------

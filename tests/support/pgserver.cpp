@@ -212,11 +212,21 @@ void PgServer::start()
 
 void PgServer::stop()
 {
+    halt(SIGINT);
+}
+
+void PgServer::stopImmediately()
+{
+    halt(SIGQUIT);
+}
+
+void PgServer::halt(int signal)
+{
     if (!running())
         return;
     const pid_t pid = m_pid;
     m_pid = -1;
-    kill(pid, SIGINT);
+    kill(pid, signal);
     QElapsedTimer waited;
     waited.start();
     int status = 0;

@@ -43,6 +43,9 @@ public:
     // Stops the server (a fast shutdown: sessions are ended) and starts it
     // again on the same data, as an administrator would restart it.
     void stop();
+    // Stops the server at once (pg_ctl stop -m immediate): sessions are cut
+    // without a word to their clients, and the next start recovers.
+    void stopImmediately();
     void start();
     bool running() const { return m_pid > 0; }
 
@@ -54,6 +57,8 @@ public:
     QString uri(const QString &database, const QString &role = QStringLiteral("postgres")) const;
 
 private:
+    void halt(int signal);
+
     QString m_binDir;
     QStringList m_settings;
     QTemporaryDir m_dir;

@@ -106,6 +106,10 @@ private slots:
                                   .arg(server.port())
                                   .arg(database.name());
         QVERIFY2(boxes.texts[0].contains(where), qPrintable(boxes.texts[0]));
+        // libpq's words end in a question ("…on that socket?"), kept on lines
+        // of their own, with no full stop of the report's added after it.
+        QVERIFY2(boxes.texts[0].contains(QStringLiteral("?\n")), qPrintable(boxes.texts[0]));
+        QVERIFY2(!boxes.texts[0].contains(QStringLiteral("?.")), qPrintable(boxes.texts[0]));
         QCOMPARE(window.findChild<QLineEdit *>("PrintFontName")->text(), QString("Courier"));
 
         QTest::mouseClick(window.findChild<QWidget *>("Registra"), Qt::LeftButton);

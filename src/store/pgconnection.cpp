@@ -1,0 +1,385 @@
+// SPDX-FileCopyrightText: 2026 The varnel developers
+// SPDX-License-Identifier: MIT
+
+#include "pgconnection.h"
+
+#include <QByteArray>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QStringList>
+
+#include <libpq-fe.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <thread>
+
+#include <poll.h>
+#include <sys/stat.h>
+
+void PgResultClearer::operator()(pg_result *result) const
+{
+    PQclear(result);
+}
+
+void PgConnection::Closer::operator()(pg_conn *connection) const
+{
+    PQfinish(connection);
+}
+
+namespace {
+
+void ignoreNotice(void *, const char *) {}
+
+// How long a connection attempt may take when the connection string does not
+// say: a server that is down must not hold up the window for long.
+constexpr const char *kDefaultConnectTimeout = "3";
+
+using Clock = std::chrono::steady_clock;
+
+int secondsOf(int ms)
+{
+    return (ms + 999) / 1000;
+}
+
+// The session is over: the connection broke, or the server ended it (an
+// administrator's command, a shutdown), whatever PQstatus says yet.
+bool endsSession(const pg_result *result)
+{
+    if (!result)
+        return true;
+    const char *state = PQresultErrorField(result, PG_DIAG_SQLSTATE);
+    const char *severity = PQresultErrorField(result, PG_DIAG_SEVERITY_NONLOCALIZED);
+    if (state && std::strncmp(state, "08", 2) == 0)
+        return true;
+    return severity && (std::strcmp(severity, "FATAL") == 0 || std::strcmp(severity, "PANIC") == 0);
+}
+
+bool failed(const pg_result *result)
+{
+    const ExecStatusType status = PQresultStatus(result);
+    return status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK;
+}
+
+// libpq prints its warning about a password file that others may read on
+// the standard error, where nobody who starts the utility from a menu sees
+// it, and then ignores the file: the failure that follows ("no password
+// supplied") needs that warning beside it.
+QString passwordFileProblem(pg_conn *connection)
+{
+    QByteArray path;
+    if (PQconninfoOption *options = PQconninfo(connection)) {
+        for (const PQconninfoOption *option = options; option->keyword; ++option) {
+            if (std::strcmp(option->keyword, "passfile") == 0 && option->val)
+                path = option->val;
+        }
+        PQconninfoFree(options);
+    }
+    if (path.isEmpty())
+        path = qEnvironmentVariableIsSet("PGPASSFILE")
+            ? qgetenv("PGPASSFILE")
+            : QFile::encodeName(QDir::home().filePath(QStringLiteral(".pgpass")));
+    struct stat status {};
+    if (stat(path.constData(), &status) != 0 || !S_ISREG(status.st_mode)
+        || (status.st_mode & (S_IRWXG | S_IRWXO)) == 0)
+        return {};
+    //: %1 is the password file's path
+    return QCoreApplication::translate(
+               "RecordSet", "the password file %1 was not read, as others may read it: its "
+                            "permissions should be u=rw (0600) or less")
+        .arg(QFile::decodeName(path));
+}
+
+// Asks the server to cancel what the session runs, without waiting for it:
+// a server that does not answer may not take the request at once either,
+// and the window must not wait for it. A stopped server process finds the
+// request when it runs again, so a change it was making does not commit
+// after the utility gave it up.
+void cancelWithoutWaiting(pg_conn *connection)
+{
+    PGcancel *cancel = PQgetCancel(connection);
+    if (!cancel)
+        return;
+    std::thread([cancel] {
+        char error[256];
+        PQcancel(cancel, error, sizeof error);
+        PQfreeCancel(cancel);
+    }).detach();
+}
+
+} // namespace
+
+PgConnection::PgConnection(ConnectionString &connectionString, PgBounds bounds)
+    : m_connectionString(connectionString), m_bounds(bounds)
+{
+    startRun();
+}
+
+PgConnection::~PgConnection() = default;
+
+void PgConnection::startRun()
+{
+    m_runEnds = Clock::now() + std::chrono::milliseconds(m_bounds.runTimeoutMs);
+}
+
+QString PgConnection::hideSecrets(QString text) const
+{
+    return HideSecrets(std::move(text), m_connectionString.secrets);
+}
+
+void PgConnection::drop()
+{
+    m_connection.reset();
+    m_prepared = false;
+}
+
+bool PgConnection::idle() const
+{
+    return m_connection && m_prepared && PQstatus(m_connection.get()) == CONNECTION_OK
+        && PQtransactionStatus(m_connection.get()) == PQTRANS_IDLE;
+}
+
+bool PgConnection::open(std::span<const PgStatement> statements)
+{
+    m_openFailure.reset();
+    if (m_connection && PQstatus(m_connection.get()) != CONNECTION_OK)
+        drop();
+    if (!m_connection && !connect())
+        return false;
+    return m_prepared || setUpSession(statements);
+}
+
+bool PgConnection::connect()
+{
+    drop();
+    if (Clock::now() >= m_runEnds) {
+        m_reason = QCoreApplication::translate("RecordSet", "the server did not answer within %1 s")
+                       .arg(secondsOf(m_bounds.runTimeoutMs));
+        return false;
+    }
+    // Later values win over earlier ones, so the connection string's own
+    // settings win over our defaults, and our encoding over its. Over TCP a
+    // peer that stops answering is noticed by the keepalives within seconds,
+    // and data it does not acknowledge breaks the connection after the
+    // answer bound; libpq ignores both on a Unix socket.
+    const QByteArray userTimeout = QByteArray::number(m_bounds.answerTimeoutMs);
+    const char *const keywords[] = {"connect_timeout", "keepalives", "keepalives_idle",
+                                    "keepalives_interval", "keepalives_count", "tcp_user_timeout",
+                                    "fallback_application_name", "dbname", "client_encoding", nullptr};
+    const char *const values[] = {kDefaultConnectTimeout, "1", "5", "2", "2", userTimeout.constData(),
+                                  "varnel", m_connectionString.text.constData(), "UTF8", nullptr};
+    m_connection.reset(PQconnectdbParams(keywords, values, 1));
+    ++m_generation;
+    if (!m_connection) {
+        m_reason = QCoreApplication::translate("RecordSet", "out of memory");
+        return false;
+    }
+    // The program writes no log: what the server says unasked (the notice
+    // that it ends the session, say) is not printed.
+    PQsetNoticeProcessor(m_connection.get(), ignoreNotice, nullptr);
+    const QString host = QString::fromUtf8(PQhost(m_connection.get()));
+    m_location = host.isEmpty() ? QString()
+                                : DescribeServer(host, QString::fromUtf8(PQport(m_connection.get())),
+                                                 QString::fromUtf8(PQdb(m_connection.get())), {});
+    // A password that libpq found in ~/.pgpass or the service file must not
+    // show in a message either.
+    const QByteArray password = PQpass(m_connection.get());
+    std::vector<QByteArray> &secrets = m_connectionString.secrets;
+    if (!password.isEmpty() && std::find(secrets.begin(), secrets.end(), password) == secrets.end())
+        secrets.push_back(password);
+    if (PQstatus(m_connection.get()) != CONNECTION_OK) {
+        QStringList words{hideSecrets(LibpqWords(PQerrorMessage(m_connection.get())))};
+        const QString passwordFile = passwordFileProblem(m_connection.get());
+        if (!passwordFile.isEmpty())
+            words << passwordFile;
+        m_reason = words.join(u'\n');
+        drop();
+        return false;
+    }
+    // Statements are sent and awaited against the deadline, never blocking.
+    PQsetnonblocking(m_connection.get(), 1);
+    return true;
+}
+
+bool PgConnection::setUpSession(std::span<const PgStatement> statements)
+{
+    // A lock held by another program makes a step wait lock_timeout at most,
+    // and the server gives up a statement after statement_timeout. Our
+    // statements look up one key each, which the same plan serves for every
+    // key, so none is planned again at each use.
+    const QByteArray lockTimeout = QByteArray::number(m_bounds.lockTimeoutMs);
+    const QByteArray statementTimeout = QByteArray::number(m_bounds.statementTimeoutMs);
+    const char *const values[] = {lockTimeout.constData(), statementTimeout.constData()};
+    PgResult settings = execParams("SELECT set_config('lock_timeout', $1, false),"
+                                   " set_config('statement_timeout', $2, false),"
+                                   " set_config('plan_cache_mode', 'force_generic_plan', false)",
+                                   2, values);
+    if (!settings || failed(settings.get())) {
+        m_openFailure = std::move(settings);
+        return false;
+    }
+    for (const PgStatement &statement : statements) {
+        PgResult result = run(
+            [&](pg_conn *connection) {
+                return PQsendPrepare(connection, statement.name, statement.sql, statement.parameters,
+                                     nullptr);
+            },
+            false);
+        if (!result || failed(result.get())) {
+            // Those that did get prepared go too, so the next try starts afresh.
+            const QString reason = m_reason;
+            if (m_connection)
+                exec("DEALLOCATE ALL");
+            m_reason = reason;
+            m_openFailure = std::move(result);
+            return false;
+        }
+    }
+    m_prepared = true;
+    return true;
+}
+
+PgResult PgConnection::exec(const char *sql)
+{
+    return run([sql](pg_conn *connection) { return PQsendQuery(connection, sql); }, false);
+}
+
+PgResult PgConnection::commit()
+{
+    return run([](pg_conn *connection) { return PQsendQuery(connection, "COMMIT"); }, true);
+}
+
+PgResult PgConnection::execParams(const char *sql, int count, const char *const *values)
+{
+    return run(
+        [&](pg_conn *connection) {
+            return PQsendQueryParams(connection, sql, count, nullptr, values, nullptr, nullptr, 0);
+        },
+        false);
+}
+
+PgResult PgConnection::execPrepared(const char *name, int count, const char *const *values)
+{
+    return run(
+        [&](pg_conn *connection) {
+            return PQsendQueryPrepared(connection, name, count, values, nullptr, nullptr, 0);
+        },
+        false);
+}
+
+Clock::time_point PgConnection::deadline() const
+{
+    return std::min(Clock::now() + std::chrono::milliseconds(m_bounds.answerTimeoutMs), m_runEnds);
+}
+
+template <typename Send>
+PgResult PgConnection::run(Send send, bool committing)
+{
+    m_lost = false;
+    m_commitUnknown = false;
+    m_reason.clear();
+    pg_conn *connection = m_connection.get();
+    if (!connection) {
+        m_lost = true;
+        m_reason = QCoreApplication::translate("RecordSet", "the connection to the server was lost");
+        return nullptr;
+    }
+    const Clock::time_point until = deadline();
+    if (until <= Clock::now()) {
+        // The run's time is spent: nothing more is sent, and the session,
+        // which owes no answer, stays.
+        m_reason = QCoreApplication::translate("RecordSet", "the server did not answer within %1 s")
+                       .arg(secondsOf(m_bounds.runTimeoutMs));
+        return nullptr;
+    }
+    PgResult last;
+    if (send(connection)) {
+        bool writing = true;
+        for (;;) {
+            if (writing) {
+                const int flushed = PQflush(connection);
+                if (flushed < 0)
+                    break;
+                writing = flushed == 1;
+            }
+            if (!writing) {
+                if (!PQconsumeInput(connection))
+                    break;
+                if (!PQisBusy(connection)) {
+                    PGresult *next = PQgetResult(connection);
+                    if (!next)
+                        break;
+                    last.reset(next);
+                    continue;
+                }
+            }
+            pollfd wait{PQsocket(connection), short(POLLIN | (writing ? POLLOUT : 0)), 0};
+            const auto left = std::chrono::ceil<std::chrono::milliseconds>(until - Clock::now()).count();
+            const int ready = left > 0 ? poll(&wait, 1, int(left)) : 0;
+            if (ready != 0 || Clock::now() < until)
+                continue;
+            // The server does not answer: what it runs is cancelled and the
+            // session dropped, never waited for longer.
+            cancelWithoutWaiting(connection);
+            drop();
+            m_reason = QCoreApplication::translate(
+                           "RecordSet", "the server did not answer within %1 s, so the step was given "
+                                        "up; whether the server still carries it out is not known")
+                           .arg(secondsOf(until == m_runEnds ? m_bounds.runTimeoutMs
+                                                             : m_bounds.answerTimeoutMs));
+            return nullptr;
+        }
+    }
+    if (PQstatus(connection) == CONNECTION_BAD) {
+        // libpq answers at once on a broken connection: an error result, then none.
+        while (PGresult *next = PQgetResult(connection))
+            last.reset(next);
+    }
+    if (last && !failed(last.get()))
+        return last;
+    const char *primary = last ? PQresultErrorField(last.get(), PG_DIAG_MESSAGE_PRIMARY) : nullptr;
+    m_reason = hideSecrets(LibpqWords(primary ? primary : PQerrorMessage(connection)));
+    if (PQstatus(connection) == CONNECTION_BAD || endsSession(last.get())) {
+        m_lost = true;
+        m_commitUnknown = committing;
+        drop();
+    }
+    return last;
+}
+
+PgTransaction::PgTransaction(PgConnection &connection, const char *begin, bool editing)
+    : m_connection(connection), m_generation(connection.generation()), m_began(connection.exec(begin)),
+      m_editing(editing)
+{
+}
+
+PgTransaction::~PgTransaction()
+{
+    if (!alive() || PQtransactionStatus(m_connection.get()) == PQTRANS_IDLE)
+        return;
+    // A transaction left open would keep its locks against the other
+    // programs until the next save: when the ROLLBACK cannot be sent or
+    // fails (the run's time is spent, say), closing the connection makes
+    // the server roll it back.
+    const PgResult rolledBack = m_connection.exec("ROLLBACK");
+    if (PQresultStatus(rolledBack.get()) != PGRES_COMMAND_OK)
+        m_connection.drop();
+}
+
+bool PgTransaction::alive() const
+{
+    return hasBegun() && m_connection.generation() == m_generation && m_connection.get()
+        && PQstatus(m_connection.get()) == CONNECTION_OK;
+}
+
+bool PgTransaction::hasBegun() const
+{
+    return PQresultStatus(m_began.get()) == PGRES_COMMAND_OK;
+}
+
+PgResult PgTransaction::commit()
+{
+    return m_connection.commit();
+}
