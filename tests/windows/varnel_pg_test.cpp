@@ -145,6 +145,37 @@ private slots:
         QCOMPARE(database.options(), (std::vector<std::optional<QString>>{
                                          kRecord1, "Arial", "10", EncodeOptionsText(expected) + "tail"}));
     }
+
+    // A role that may read but not write: the window opens with the stored
+    // settings and says at once why Save will fail, and Save then says the
+    // same, writing nothing.
+    void aRoleThatMayOnlyReadIsNamedAtStart()
+    {
+        PgServer &server = TestServer();
+        PgDatabase database(server, {kRecord1, "Arial", "10"});
+        PrintSettings settings;
+        SettingsStore store(ChooseRecordSet(database.connectionString(kReaderRole),
+                                            QStringLiteral(VARNEL_TEST_MODULE_FOLDER)));
+        MessageBoxes boxes;
+        Varnel window(settings, store, RegionalSettings{});
+        window.show();
+        QTRY_COMPARE(boxes.texts.size(), 1);
+        QCOMPARE(window.findChild<QLineEdit *>("PrintFontName")->text(), QString("Arial"));
+        const QString where = QStringLiteral("server %1 port %2, database %3")
+                                  .arg(server.socketDirectory())
+                                  .arg(server.port())
+                                  .arg(database.name());
+        QVERIFY2(boxes.texts[0].startsWith(QStringLiteral("The settings were read from %1, but Save "
+                                                           "cannot write them there: ").arg(where)),
+                 qPrintable(boxes.texts[0]));
+        QVERIFY2(boxes.texts[0].contains(QStringLiteral("the role may not insert into the table \"config\"")),
+                 qPrintable(boxes.texts[0]));
+
+        QTest::mouseClick(window.findChild<QWidget *>("Registra"), Qt::LeftButton);
+        QTRY_COMPARE(boxes.texts.size(), 2);
+        QCOMPARE(boxes.texts[1], kSaveFailedMessage);
+        QCOMPARE(database.options(), (std::vector<std::optional<QString>>{kRecord1, "Arial", "10"}));
+    }
 };
 
 QTEST_MAIN(VarnelPgTest)
