@@ -60,6 +60,8 @@ private:
     bool connect();
     bool prepareSession();
     bool readKeys(std::vector<qint64> &keys);
+    // The table's largest key; nullopt for an empty table.
+    bool readLastKey(std::optional<qint64> &key);
     bool readRecordSet(Purpose purpose);
     bool change(const char *utf8);
     bool changeConfirmingKeys(const char *utf8);

@@ -16,11 +16,18 @@
 // in lastError(). A test that cannot be evaluated (the record set could not
 // be built) answers nullopt.
 //
+// The record set holds the table's first kRecordsHeld records and knows
+// nothing of those after them, so that what it costs does not grow with the
+// table: after the last one it holds, it is at its end even when the table
+// goes on, and an append there fails, as the table does not end with it.
+//
 // Other programs share the records. Whatever a record set does, a record it
 // writes is the one at the position it read, and a record it appends comes
 // after every other record; when it cannot be sure of that, the write fails
 // and nothing is written. A step that meets another program's lock waits at
 // most the record set's lock timeout, and then fails.
+inline constexpr int kRecordsHeld = 4;
+
 class RecordSet {
 public:
     // What the record set is built for. Writing makes sure that the first

@@ -244,7 +244,10 @@ bool SqliteRecordSet::prepareStatements()
     if (!checkTable())
         return false;
     const QByteArray &rowid = m_rowid;
-    return prepare(m_selectRowids, "SELECT " + rowid + " FROM config ORDER BY " + rowid)
+    // The first records only, through the rowid's own order: what a load or
+    // a save costs does not grow with the table.
+    return prepare(m_selectRowids, "SELECT " + rowid + " FROM config ORDER BY " + rowid + " LIMIT "
+                                       + QByteArray::number(kRecordsHeld))
         && prepare(m_selectValue, "SELECT Options FROM config WHERE " + rowid + " = ?1")
         && prepare(m_selectLastRowid, "SELECT max(" + rowid + ") FROM config")
         // OR ABORT: the table's own conflict clause may be REPLACE, which would
