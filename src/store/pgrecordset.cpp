@@ -375,14 +375,15 @@ bool PgRecordSet::Update()
     if (pending == Pending::Editing && !m_pendingValue)
         return true;
 
-    if (m_pendingValue && m_pendingValue->contains(QChar(0))) {
+    if (m_pendingValue && m_pendingValue->bytes.contains('\0')) {
         // A server's text cannot hold it, and cutting the text short there
         // would store something else than what was saved.
         return fail(QCoreApplication::translate(
             "RecordSet", "the text holds a character of code 0, which the server cannot store"));
     }
-    const QByteArray utf8 = m_pendingValue ? m_pendingValue->toUtf8() : QByteArray();
-    const char *value = m_pendingValue ? utf8.constData() : nullptr;
+    // The bytes as they were given: the server checks them against the
+    // database's encoding.
+    const char *value = m_pendingValue ? m_pendingValue->bytes.constData() : nullptr;
     if (pending == Pending::Adding)
         return append(value);
     if (!change(value))
@@ -517,7 +518,7 @@ bool PgRecordSet::beginEdit()
     return m_records.hasCurrent() || positionLost();
 }
 
-bool PgRecordSet::Value(std::optional<QString> &value)
+bool PgRecordSet::Value(RecordValue &value)
 {
     if (!m_records.hasCurrent())
         return fail(QCoreApplication::translate("RecordSet", "there is no current record"));
@@ -548,6 +549,6 @@ bool PgRecordSet::Value(std::optional<QString> &value)
     if (PQgetisnull(result.get(), 0, 0))
         value.reset();
     else
-        value = QString::fromUtf8(PQgetvalue(result.get(), 0, 0), PQgetlength(result.get(), 0, 0));
+        value = FieldValue{QByteArray(PQgetvalue(result.get(), 0, 0), PQgetlength(result.get(), 0, 0))};
     return true;
 }

@@ -47,14 +47,15 @@ public:
     explicit PgRecordSet(const QString &connectionString, int lockTimeoutMs = 1000);
     ~PgRecordSet() override;
 
-    bool Refresh(Purpose purpose = Purpose::Reading) override;
-    bool Update() override;
-    bool Value(std::optional<QString> &value) override;
-    void EndRead() override;
-
     // "server HOST port PORT, database NAME", HOST being a host name or the
     // folder of a Unix socket.
     QString location() const override;
+
+protected:
+    bool Refresh(Purpose purpose) override;
+    bool Update() override;
+    bool Value(RecordValue &value) override;
+    void EndRead() override;
 
 private:
     bool connect();

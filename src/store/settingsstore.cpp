@@ -6,7 +6,6 @@
 #include "settings/numbers.h"
 #include "settings/optionstext.h"
 #include "settings/printsettings.h"
-#include "recordaccess.h"
 #include "sqliterecordset.h"
 
 SettingsStore::SettingsStore(QString fileName, int busyTimeoutMs)
@@ -40,19 +39,22 @@ StoreResult SettingsStore::finish(StoreResult result) const
 StoreResult SettingsStore::LoadPrintFont(PrintSettings &settings, const QLocale &locale)
 {
     ResetToDefaults(settings);
-    const LoadedRecords loaded = LoadRecords(*m_records, kFontNameRecord, kLayoutRecord);
-    const std::vector<QString> &values = loaded.values;
-    if (values.size() > 0)
-        settings.FontName = values[0];
-    if (values.size() > 1)
-        settings.FontSize = NormaliseFontSize(values[1], locale);
-    if (values.size() > 2) {
-        settings.OptionsTail = values[2];
-        DecodeOptionsText(values[2], settings);
-    }
     StoreResult result;
-    if (loaded.failure)
-        result.failures.push_back({StepAt(loaded.failure->position), loaded.failure->reason});
+    std::vector<RecordValue> values;
+    if (!m_records->readFirst(kLayoutRecord, values))
+        result.failures.push_back({StoreStep::Records, m_records->lastError()});
+    // Record 1 is not ours; a missing record or a null value ends reading.
+    std::vector<QString> texts;
+    for (std::size_t at = kFontNameRecord - 1; at < values.size() && values[at]; ++at)
+        texts.push_back(QString::fromUtf8(values[at]->bytes));
+    if (texts.size() > 0)
+        settings.FontName = texts[0];
+    if (texts.size() > 1)
+        settings.FontSize = NormaliseFontSize(texts[1], locale);
+    if (texts.size() > 2) {
+        settings.OptionsTail = texts[2];
+        DecodeOptionsText(texts[2], settings);
+    }
     // A load that fails never reaches record 4, so the settings lack the
     // tail of the options text that the store holds: saves read it there.
     m_tailUnread = !result.ok();
@@ -62,40 +64,36 @@ StoreResult SettingsStore::LoadPrintFont(PrintSettings &settings, const QLocale 
 StoreResult SettingsStore::RegPrintFont(const PrintSettings &settings)
 {
     StoreResult result;
-    {
-        SaveSession session(*m_records);
-        if (!session.begun())
-            addFailure(result, StoreStep::Records, session.lastError());
-        if (!session.empty())
-            saveRecords(session, settings, result);
-    }
+    const std::unique_ptr<RecordSave> save = m_records->beginSave();
+    if (!save)
+        addFailure(result, StoreStep::Records, m_records->lastError());
+    else if (!save->empty())
+        saveRecords(*save, settings, result);
     return finish(std::move(result));
 }
 
-void SettingsStore::saveRecords(SaveSession &session, const PrintSettings &settings,
+void SettingsStore::saveRecords(RecordSave &save, const PrintSettings &settings,
                                 StoreResult &result) const
 {
     const auto step = [&](StoreStep step, bool succeeded) {
         if (!succeeded)
-            addFailure(result, step, session.lastError());
+            addFailure(result, step, save.lastError());
     };
-    step(StoreStep::FontName, session.write(kFontNameRecord, settings.FontName));
-    step(StoreStep::FontSize, session.write(kFontSizeRecord, settings.FontSize));
+    step(StoreStep::FontName, save.write(kFontNameRecord, FieldValue::text(settings.FontName)));
+    step(StoreStep::FontSize, save.write(kFontSizeRecord, FieldValue::text(settings.FontSize)));
 
     // The options text carries what the store holds beyond its thirteenth
     // character. When the load could not read it, the record is read again
     // under the lock of its own write; a record that cannot be read is not
     // written, for the tail would be lost.
-    const std::optional<bool> reread = m_tailUnread ? session.holds(kLayoutRecord) : false;
-    if (!reread) {
-        step(StoreStep::Layout, false);
-    } else if (!*reread) {
-        step(StoreStep::Layout, session.write(kLayoutRecord, EncodeOptionsText(settings)));
-    } else {
-        std::optional<QString> stored;
-        PrintSettings withStoredTail = settings;
-        const bool read = session.readLocked(kLayoutRecord, stored);
-        withStoredTail.OptionsTail = stored.value_or(QString());
-        step(StoreStep::Layout, read && session.writeLocked(EncodeOptionsText(withStoredTail)));
+    PrintSettings withStoredTail = settings;
+    const std::optional<bool> reread = m_tailUnread ? save.holds(kLayoutRecord) : false;
+    bool read = reread.has_value();
+    if (reread.value_or(false)) {
+        RecordValue stored;
+        read = save.readLocked(kLayoutRecord, stored);
+        withStoredTail.OptionsTail = stored ? QString::fromUtf8(stored->bytes) : QString();
     }
+    step(StoreStep::Layout,
+         read && save.write(kLayoutRecord, FieldValue::text(EncodeOptionsText(withStoredTail))));
 }

@@ -14,7 +14,7 @@ class RecordSet;
 
 // Raise it whenever RecordSet, StoreModule or the way a record set is made
 // changes in a way a module built before would not follow.
-inline constexpr int kStoreModuleAbi = 1;
+inline constexpr int kStoreModuleAbi = 2;
 
 struct StoreModule {
     int abi; // first, so that any module's can be read
