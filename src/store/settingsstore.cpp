@@ -44,16 +44,18 @@ StoreResult SettingsStore::LoadPrintFont(PrintSettings &settings, const QLocale 
     if (!m_records->readFirst(kLayoutRecord, values))
         result.failures.push_back({StoreStep::Records, m_records->lastError()});
     // Record 1 is not ours; a missing record or a null value ends reading.
-    std::vector<QString> texts;
-    for (std::size_t at = kFontNameRecord - 1; at < values.size() && values[at]; ++at)
-        texts.push_back(QString::fromUtf8(values[at]->bytes));
-    if (texts.size() > 0)
-        settings.FontName = texts[0];
-    if (texts.size() > 1)
-        settings.FontSize = NormaliseFontSize(texts[1], locale);
-    if (texts.size() > 2) {
-        settings.OptionsTail = texts[2];
-        DecodeOptionsText(texts[2], settings);
+    std::size_t read = kFontNameRecord - 1;
+    while (read < values.size() && values[read])
+        ++read;
+    if (read >= kFontNameRecord)
+        settings.FontName = QString::fromUtf8(values[kFontNameRecord - 1]->bytes);
+    if (read >= kFontSizeRecord)
+        settings.FontSize = NormaliseFontSize(QString::fromUtf8(values[kFontSizeRecord - 1]->bytes), locale);
+    m_storedLayout.reset();
+    if (read >= kLayoutRecord) {
+        m_storedLayout = values[kLayoutRecord - 1];
+        settings.OptionsTail = OptionsTextFromBytes(m_storedLayout->bytes);
+        DecodeOptionsText(settings.OptionsTail, settings);
     }
     // A load that fails never reaches record 4, so the settings lack the
     // tail of the options text that the store holds: saves read it there.
@@ -87,13 +89,22 @@ void SettingsStore::saveRecords(RecordSave &save, const PrintSettings &settings,
     // under the lock of its own write; a record that cannot be read is not
     // written, for the tail would be lost.
     PrintSettings withStoredTail = settings;
+    RecordValue stored = m_storedLayout;
     const std::optional<bool> reread = m_tailUnread ? save.holds(kLayoutRecord) : false;
     bool read = reread.has_value();
     if (reread.value_or(false)) {
-        RecordValue stored;
         read = save.readLocked(kLayoutRecord, stored);
-        withStoredTail.OptionsTail = stored ? QString::fromUtf8(stored->bytes) : QString();
+        withStoredTail.OptionsTail = stored ? OptionsTextFromBytes(stored->bytes) : QString();
     }
-    step(StoreStep::Layout,
-         read && save.write(kLayoutRecord, FieldValue::text(EncodeOptionsText(withStoredTail))));
+    step(StoreStep::Layout, read && save.write(kLayoutRecord, layoutValue(withStoredTail, stored)));
+}
+
+FieldValue SettingsStore::layoutValue(const PrintSettings &settings, const RecordValue &stored)
+{
+    // What the store holds beyond the thirteenth character goes back byte for
+    // byte, whatever the bytes (another program's may not be UTF-8), and as
+    // a BLOB when it was one, as long as the settings carry that tail.
+    if (stored && OptionsTextFromBytes(stored->bytes) == settings.OptionsTail)
+        return {EncodeOptionsBytes(settings, stored->bytes), stored->binary};
+    return FieldValue::text(EncodeOptionsText(settings));
 }

@@ -42,7 +42,9 @@ public:
 private:
     StoreResult finish(StoreResult result) const;
     void saveRecords(RecordSave &save, const PrintSettings &settings, StoreResult &result) const;
+    static FieldValue layoutValue(const PrintSettings &settings, const RecordValue &stored);
 
     std::unique_ptr<RecordSet> m_records;
     bool m_tailUnread = false; // the last load failed before it read record 4
+    RecordValue m_storedLayout; // record 4 as the last load read it, its bytes as stored
 };
