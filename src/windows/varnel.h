@@ -9,6 +9,7 @@
 #include <QWidget>
 
 #include <array>
+#include <utility>
 
 class QButtonGroup;
 class QGroupBox;
@@ -91,6 +92,8 @@ private:
     const double m_dpi;
     bool m_loaded = false;
     QString m_loadProblem;
+    // What ShowPrintSettings put in the name box, and the name it was given.
+    std::pair<QString, QString> m_shownFontName;
 
     QButtonGroup *const m_timeChoice;
     QButtonGroup *const m_dateChoice;
