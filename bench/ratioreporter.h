@@ -17,7 +17,8 @@
 
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
-    // Pairs of (benchmark, its floor), by function name.
+    // Pairs of (benchmark, its floor), by function name, or by function name
+    // and arguments ("BM_X/100000").
     explicit RatioReporter(std::vector<std::pair<std::string, std::string>> ratios)
         : m_ratios(std::move(ratios))
     {
@@ -27,8 +28,13 @@ public:
     {
         ConsoleReporter::ReportRuns(runs);
         for (const Run &run : runs) {
-            if (run.run_type == Run::RT_Iteration || run.aggregate_name == "median")
+            if (run.run_type == Run::RT_Iteration || run.aggregate_name == "median") {
                 m_times[run.run_name.function_name] = run.GetAdjustedRealTime();
+                // A benchmark with arguments is also known by them: "BM_X/4".
+                if (!run.run_name.args.empty())
+                    m_times[run.run_name.function_name + '/' + run.run_name.args] =
+                        run.GetAdjustedRealTime();
+            }
         }
     }
 

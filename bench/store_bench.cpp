@@ -6,6 +6,10 @@
 // the same kind of file, and on a PostgreSQL server of the benchmark's own
 // over the same kind of connection (a Unix socket). The ratios are printed
 // after the runs.
+//
+// Save and loading again on tables of 4, 1 000 and 100 000 records, the
+// records after the fourth belonging to other programs: what they cost must
+// not grow with the table (each size is compared with 4 at the end).
 
 #include "ratioreporter.h"
 
@@ -21,14 +25,17 @@
 #include <libpq-fe.h>
 #include <sqlite3.h>
 
+#include <cstdint>
+#include <map>
 #include <memory>
 #include <stdexcept>
 
 
 namespace {
 
-// A fresh store with record 1 belonging to another program and records 2 to 4.
-QString makeStore(const QTemporaryDir &dir)
+// A fresh store with record 1 belonging to another program, records 2 to 4,
+// and other programs' records after them up to the given number.
+QString makeStore(const QTemporaryDir &dir, int records = 4)
 {
     const QString path = dir.filePath("cfg.mdb");
     sqlite3 *db = nullptr;
@@ -37,6 +44,10 @@ QString makeStore(const QTemporaryDir &dir)
                  "CREATE TABLE config (Id INTEGER PRIMARY KEY, Options TEXT);"
                  "INSERT INTO config (Options) VALUES ('other'), ('Courier'), ('12'), ('x');",
                  nullptr, nullptr, nullptr);
+    const QByteArray more = "WITH RECURSIVE n(i) AS (SELECT 5 UNION ALL SELECT i + 1 FROM n WHERE i < "
+        + QByteArray::number(records) + ") INSERT INTO config (Options) SELECT 'other ' || i FROM n";
+    if (records > 4)
+        sqlite3_exec(db, more.constData(), nullptr, nullptr, nullptr);
     sqlite3_close(db);
     return path;
 }
@@ -77,6 +88,30 @@ void BM_ThreeUpdatesFloor(benchmark::State &state)
 }
 BENCHMARK(BM_ThreeUpdatesFloor);
 
+void BM_SaveAtSize(benchmark::State &state)
+{
+    QTemporaryDir dir;
+    SettingsStore store(makeStore(dir, int(state.range(0))));
+    PrintSettings settings;
+    for (auto _ : state) {
+        if (!store.RegPrintFont(settings).ok())
+            state.SkipWithError("save failed");
+    }
+}
+BENCHMARK(BM_SaveAtSize)->Arg(4)->Arg(1000)->Arg(100000);
+
+void BM_LoadAtSize(benchmark::State &state)
+{
+    QTemporaryDir dir;
+    SettingsStore store(makeStore(dir, int(state.range(0))));
+    PrintSettings settings;
+    for (auto _ : state) {
+        if (!store.LoadPrintFont(settings, QLocale::c()).ok())
+            state.SkipWithError("load failed");
+    }
+}
+BENCHMARK(BM_LoadAtSize)->Arg(4)->Arg(1000)->Arg(100000);
+
 // The database on the server that both sides work on, with record 1
 // belonging to another program and records 2 to 4, made on first use; or
 // nothing when the server cannot be started.
@@ -109,6 +144,60 @@ void BM_RegPrintFontOnServer(benchmark::State &state)
 }
 BENCHMARK(BM_RegPrintFontOnServer);
 
+// A database on the server of that many records, made on first use, the
+// records after the fourth belonging to other programs; or nothing when the
+// server cannot be started.
+const PgDatabase *grownServerStore(benchmark::State &state)
+{
+    static std::map<std::int64_t, std::unique_ptr<PgDatabase>> databases;
+    const std::int64_t records = state.range(0);
+    try {
+        std::unique_ptr<PgDatabase> &database = databases[records];
+        if (!database) {
+            database = std::make_unique<PgDatabase>(
+                TestServer(), std::vector<std::optional<QString>>{"other", "Courier", "12", "x"});
+            // As autovacuum would have, for a table that grew over the years.
+            database->exec(QStringLiteral("INSERT INTO config (Options) SELECT 'other ' || i "
+                                          "FROM generate_series(5, %1) AS i; ANALYZE config")
+                               .arg(records));
+        }
+        return database.get();
+    } catch (const std::exception &e) {
+        state.SkipWithError(e.what());
+    }
+    return nullptr;
+}
+
+void BM_SaveAtSizeOnServer(benchmark::State &state)
+{
+    const PgDatabase *database = grownServerStore(state);
+    if (!database)
+        return;
+    SettingsStore store(std::make_unique<PgRecordSet>(database->connectionString()));
+    PrintSettings settings;
+    if (!store.LoadPrintFont(settings).report().isEmpty()) // as the window does at start
+        state.SkipWithError("load failed");
+    for (auto _ : state) {
+        if (!store.RegPrintFont(settings).ok())
+            state.SkipWithError("save failed");
+    }
+}
+BENCHMARK(BM_SaveAtSizeOnServer)->Arg(4)->Arg(1000)->Arg(100000);
+
+void BM_LoadAtSizeOnServer(benchmark::State &state)
+{
+    const PgDatabase *database = grownServerStore(state);
+    if (!database)
+        return;
+    SettingsStore store(std::make_unique<PgRecordSet>(database->connectionString()));
+    PrintSettings settings;
+    for (auto _ : state) {
+        if (!store.LoadPrintFont(settings, QLocale::c()).ok())
+            state.SkipWithError("load failed");
+    }
+}
+BENCHMARK(BM_LoadAtSizeOnServer)->Arg(4)->Arg(1000)->Arg(100000);
+
 void BM_ThreeUpdatesFloorOnServer(benchmark::State &state)
 {
     const PgDatabase *database = serverStore(state);
@@ -136,5 +225,13 @@ int main(int argc, char **argv)
 {
     return RunWithRatios(argc, argv,
                          {{"BM_RegPrintFont", "BM_ThreeUpdatesFloor"},
-                          {"BM_RegPrintFontOnServer", "BM_ThreeUpdatesFloorOnServer"}});
+                          {"BM_RegPrintFontOnServer", "BM_ThreeUpdatesFloorOnServer"},
+                          {"BM_SaveAtSize/1000", "BM_SaveAtSize/4"},
+                          {"BM_SaveAtSize/100000", "BM_SaveAtSize/4"},
+                          {"BM_LoadAtSize/1000", "BM_LoadAtSize/4"},
+                          {"BM_LoadAtSize/100000", "BM_LoadAtSize/4"},
+                          {"BM_SaveAtSizeOnServer/1000", "BM_SaveAtSizeOnServer/4"},
+                          {"BM_SaveAtSizeOnServer/100000", "BM_SaveAtSizeOnServer/4"},
+                          {"BM_LoadAtSizeOnServer/1000", "BM_LoadAtSizeOnServer/4"},
+                          {"BM_LoadAtSizeOnServer/100000", "BM_LoadAtSizeOnServer/4"}});
 }

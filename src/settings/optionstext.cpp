@@ -8,6 +8,9 @@
 
 #include <QList>
 
+#include <algorithm>
+#include <optional>
+
 namespace {
 
 void appendCharacter(QString &text, char32_t character)
@@ -46,7 +49,78 @@ qint16 widthValue(char32_t character)
     return qint16(code < 0 ? '?' : code);
 }
 
+// The length of the well-formed UTF-8 sequence that starts at the byte, or
+// 0 when none does (a stray continuation byte, an overlong form, a
+// surrogate, a sequence cut short).
+qsizetype sequenceAt(const QByteArray &bytes, qsizetype at)
+{
+    const auto byte = [&](qsizetype i) { return i < bytes.size() ? uchar(bytes[i]) : 0u; };
+    const uint lead = byte(at);
+    if (lead < 0x80)
+        return 1;
+    uint low = 0x80, high = 0xbf;
+    qsizetype length = 0;
+    if (lead >= 0xc2 && lead <= 0xdf) {
+        length = 2;
+    } else if (lead >= 0xe0 && lead <= 0xef) {
+        length = 3;
+        low = lead == 0xe0 ? 0xa0 : 0x80;
+        high = lead == 0xed ? 0x9f : 0xbf;
+    } else if (lead >= 0xf0 && lead <= 0xf4) {
+        length = 4;
+        low = lead == 0xf0 ? 0x90 : 0x80;
+        high = lead == 0xf4 ? 0x8f : 0xbf;
+    } else {
+        return 0;
+    }
+    if (byte(at + 1) < low || byte(at + 1) > high)
+        return 0;
+    for (qsizetype i = 2; i < length; ++i) {
+        if (byte(at + i) < 0x80 || byte(at + i) > 0xbf)
+            return 0;
+    }
+    return length;
+}
+
+// The offset of the byte after the first count characters of the stored
+// text, counted as OptionsTextFromBytes counts them; nullopt when the text
+// has fewer.
+std::optional<qsizetype> offsetAfter(const QByteArray &bytes, int count)
+{
+    qsizetype at = 0;
+    for (int character = 0; character < count; ++character) {
+        if (at >= bytes.size())
+            return std::nullopt;
+        at += std::max<qsizetype>(1, sequenceAt(bytes, at));
+    }
+    return at;
+}
+
 } // namespace
+
+QString OptionsTextFromBytes(const QByteArray &stored)
+{
+    QString text;
+    for (qsizetype at = 0; at < stored.size();) {
+        const qsizetype length = sequenceAt(stored, at);
+        if (length == 0)
+            text.append(QChar::ReplacementCharacter);
+        else
+            text.append(QString::fromUtf8(stored.constData() + at, length));
+        at += std::max<qsizetype>(1, length);
+    }
+    return text;
+}
+
+QByteArray EncodeOptionsBytes(const PrintSettings &settings, const QByteArray &stored)
+{
+    PrintSettings choices = settings;
+    choices.OptionsTail.clear();
+    QByteArray bytes = EncodeOptionsText(choices).toUtf8();
+    if (const std::optional<qsizetype> tail = offsetAfter(stored, kOptionsLength); tail && *tail < stored.size())
+        bytes.append(stored.constData() + *tail, stored.size() - *tail);
+    return bytes;
+}
 
 void AppendFlag(QString &text, qint16 flag)
 {

@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
 struct PrintSettings;
@@ -25,3 +26,14 @@ QString EncodeOptionsText(const PrintSettings &settings);
 // Sets the layout fields from a text of at least 13 characters; a shorter
 // text changes nothing. FontName, FontSize and OptionsTail are never touched.
 void DecodeOptionsText(const QString &text, PrintSettings &settings);
+
+// The characters of a stored options text from its bytes: each well-formed
+// UTF-8 sequence one character, and each byte that belongs to none (written
+// by a program that stored something else than UTF-8) one U+FFFD.
+QString OptionsTextFromBytes(const QByteArray &stored);
+
+// The bytes of the options text to store: the 13 characters of the
+// settings' choices in UTF-8, then the stored text's bytes beyond its
+// thirteenth character (counted as OptionsTextFromBytes counts them),
+// exactly as they are, whatever they are. OptionsTail is not used.
+QByteArray EncodeOptionsBytes(const PrintSettings &settings, const QByteArray &stored);

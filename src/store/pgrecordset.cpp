@@ -24,18 +24,27 @@ constexpr const char *kSelectValueLocking = "varnel_select_value_locking";
 constexpr const char *kUpdate = "varnel_update";
 constexpr const char *kInsert = "varnel_insert";
 constexpr const char *kUpdateConfirming = "varnel_update_confirming";
+constexpr const char *kSelectLastId = "varnel_select_last_id";
 
+// The first records only, through the key's index, so that what a load or a
+// save sends and reads does not grow with the table.
+static_assert(kRecordsHeld == 4, "the statements below read the first four records");
 const PgStatement kStatements[] = {
-    {kSelectIds, "SELECT Id FROM config ORDER BY Id", 0},
+    {kSelectIds, "SELECT Id FROM config ORDER BY Id LIMIT 4", 0},
     {kSelectValue, "SELECT Options FROM config WHERE Id = $1", 1},
     {kSelectValueLocking, "SELECT Options FROM config WHERE Id = $1 FOR UPDATE", 1},
     {kUpdate, "UPDATE config SET Options = $1 WHERE Id = $2", 2},
     {kInsert, "INSERT INTO config (Options) VALUES ($1) RETURNING Id", 1},
-    // Changes the record only while the table holds exactly the records $3.
+    // Changes the record only while the table's first records are still
+    // exactly $3: those of the save's positions, and with fewer than four,
+    // the whole table. The key is cast outside the subquery: ORDER BY would
+    // take a cast column of the same name for its key, and sort the whole
+    // table instead of reading the first keys off the index.
     {kUpdateConfirming,
      "UPDATE config SET Options = $1"
-     " WHERE Id = $2 AND ARRAY(SELECT Id::bigint FROM config ORDER BY Id) = $3::bigint[]",
+     " WHERE Id = $2 AND ARRAY(SELECT Id FROM config ORDER BY Id LIMIT 4)::bigint[] = $3::bigint[]",
      3},
+    {kSelectLastId, "SELECT max(Id)::bigint FROM config", 0},
 };
 
 // A key as a parameter's text; a save sends a few each, so without the
@@ -161,6 +170,17 @@ bool PgRecordSet::readKeys(std::vector<qint64> &keys)
     return true;
 }
 
+bool PgRecordSet::readLastKey(std::optional<qint64> &key)
+{
+    PgResult result(PQexecPrepared(m_connection.get(), kSelectLastId, 0, nullptr, nullptr, nullptr, 0));
+    if (PQresultStatus(result.get()) != PGRES_TUPLES_OK)
+        return failFromResult(result.get());
+    key.reset();
+    if (PQntuples(result.get()) == 1 && !PQgetisnull(result.get(), 0, 0))
+        key = std::strtoll(PQgetvalue(result.get(), 0, 0), nullptr, 10);
+    return true;
+}
+
 bool PgRecordSet::readRecordSet(Purpose purpose)
 {
     // Loading reads the keys and then each value; in one snapshot, a record
@@ -247,10 +267,11 @@ bool PgRecordSet::Update()
     if (pending == Pending::Editing && !m_pendingValue)
         return true;
 
-    const QByteArray utf8 = m_pendingValue ? m_pendingValue->toUtf8() : QByteArray();
-    const char *value = m_pendingValue ? utf8.constData() : nullptr;
+    // The bytes as they were given: the server checks them against the
+    // database's encoding.
+    const char *value = m_pendingValue ? m_pendingValue->bytes.constData() : nullptr;
     return onceMore(!transaction, [&] {
-        if (m_pendingValue && m_pendingValue->contains(QChar(0))) {
+        if (m_pendingValue && m_pendingValue->bytes.contains('\0')) {
             // A server's text cannot hold it, and cutting the text short there
             // would store something else than what was saved.
             return fail(QCoreApplication::translate(
@@ -341,7 +362,11 @@ bool PgRecordSet::append(const char *utf8)
     std::vector<qint64> keys;
     if (!readKeys(keys))
         return false;
-    if (keys != m_records.keys())
+    std::optional<qint64> last;
+    if (keys == m_records.keys() && !readLastKey(last))
+        return false;
+    const bool endsWhereKnown = keys.empty() ? !last : last == keys.back();
+    if (keys != m_records.keys() || !endsWhereKnown)
         return fail(QCoreApplication::translate(
             "RecordSet", "another program added or deleted records since the save began"));
 
@@ -353,7 +378,7 @@ bool PgRecordSet::append(const char *utf8)
         return fail(
             QCoreApplication::translate("RecordSet", "the server returned no key for the new record"));
     const qint64 id = std::strtoll(PQgetvalue(result.get(), 0, 0), nullptr, 10);
-    if (!keys.empty() && id <= keys.back())
+    if (last && id <= *last)
         return fail(QCoreApplication::translate(
             "RecordSet", "the table's Id sequence gave a new record a key below the last"));
     if (!commit(*transaction))
@@ -377,7 +402,7 @@ bool PgRecordSet::beginEdit()
     return m_records.hasCurrent() || positionLost();
 }
 
-bool PgRecordSet::Value(std::optional<QString> &value)
+bool PgRecordSet::Value(RecordValue &value)
 {
     if (!m_records.hasCurrent())
         return fail(QCoreApplication::translate("RecordSet", "there is no current record"));
@@ -415,7 +440,7 @@ bool PgRecordSet::Value(std::optional<QString> &value)
     if (PQgetisnull(result.get(), 0, 0))
         value.reset();
     else
-        value = QString::fromUtf8(PQgetvalue(result.get(), 0, 0), PQgetlength(result.get(), 0, 0));
+        value = FieldValue{QByteArray(PQgetvalue(result.get(), 0, 0), PQgetlength(result.get(), 0, 0))};
     return true;
 }
 

@@ -45,16 +45,17 @@ public:
     explicit PgRecordSet(const QString &connectionString, int lockTimeoutMs = 1000);
     ~PgRecordSet() override;
 
-    bool Refresh(Purpose purpose = Purpose::Reading) override;
-    bool Update() override;
-    bool Value(std::optional<QString> &value) override;
-    void EndRead() override;
-
     // "server HOST port PORT, database NAME", HOST being a host name or the
     // folder of a Unix socket.
     QString location() const override;
     // The rights the role lacks to save, or whether its sessions may only read.
     QString writeProblem() override;
+
+protected:
+    bool Refresh(Purpose purpose) override;
+    bool Update() override;
+    bool Value(RecordValue &value) override;
+    void EndRead() override;
 
 private:
     // Connected, the session set up and the statements prepared, on the
@@ -65,6 +66,8 @@ private:
     // fails marks the connection to be made anew by the next Refresh.
     bool onceMore(bool repeatable, const std::function<bool()> &step);
     bool readKeys(std::vector<qint64> &keys);
+    // The table's largest key; nullopt for an empty table.
+    bool readLastKey(std::optional<qint64> &key);
     bool readRecordSet(Purpose purpose);
     bool change(const char *utf8);
     bool changeConfirmingKeys(const char *utf8);

@@ -47,23 +47,53 @@ private:
     std::size_t m_position = 0; // m_keys.size() or more is past the end
 };
 
-// What the record set of every engine does alike: moving among the records
-// it knows by key, holding the value that AddNew or Edit started until the
-// engine's Update commits it, and keeping the reason of the last failure.
-// An engine reads and writes; it builds m_records in its Refresh.
+// What the record set of every engine does alike: reading the first records
+// and saving them, by moving among the records it knows by key, holding the
+// value that AddNew or Edit started until the engine's Update commits it,
+// and keeping the reason of the last failure. An engine reads and writes;
+// it builds m_records in its Refresh.
 class PositionalRecordSet : public RecordSet {
 public:
-    std::optional<bool> Eof() const override;
-    std::optional<bool> Bof() const override;
-    bool MoveFirst() override;
-    bool MoveNext() override;
-    bool AddNew() override;
-    bool Edit() override;
-    bool SetValue(const QString &value) override;
+    bool readFirst(int count, std::vector<RecordValue> &values) override;
+    std::unique_ptr<RecordSave> beginSave() override;
     QString lastError() const override { return m_lastError; }
 
 protected:
+    friend class PositionalSave;
+
+    // What the record set is built for. Writing makes sure that the first
+    // Update writes where the records stand when it commits, though another
+    // program (another save among them) changed them in between: an engine
+    // either takes the write lock while the records are read, waiting for it
+    // like any locked step, and holds it until the first Update commits
+    // (EndRead lets go of it when no Update comes), or has the first Update
+    // check in its own statement that the records are still those it knows,
+    // and read them anew when they are not.
+    enum class Purpose { Reading, Writing };
     enum class Pending { None, Adding, Editing };
+
+    // Builds the record set anew; the position is on the first record.
+    virtual bool Refresh(Purpose purpose) = 0;
+    // Commits what AddNew or Edit started, in a write of its own. An edit
+    // fails when its record no longer exists; an append fails, adding
+    // nothing, when the table no longer ends with the last record this
+    // record set knows, or when the new record would not come after every
+    // other one.
+    virtual bool Update() = 0;
+    // The field of the current record. Read between Edit and Update, it is
+    // the record as stored, read under the write lock that the Update then
+    // commits in.
+    virtual bool Value(RecordValue &value) = 0;
+    // Ends whatever Refresh or a Value read began that no Update has ended,
+    // writing nothing.
+    virtual void EndRead() = 0;
+
+    std::optional<bool> Eof() const;
+    bool MoveFirst();
+    bool MoveNext();
+    bool AddNew();
+    bool Edit();
+    bool SetValue(const FieldValue &value);
 
     bool fail(const QString &reason);
     // Forgets the records and anything started: the start of every Refresh.
@@ -74,7 +104,7 @@ protected:
 
     RecordPositions m_records;
     Pending m_pending = Pending::None;
-    std::optional<QString> m_pendingValue;
+    RecordValue m_pendingValue;
 
 private:
     QString m_lastError;

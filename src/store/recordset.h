@@ -3,76 +3,92 @@
 
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
+#include <memory>
 #include <optional>
+#include <vector>
 
-// A positional record set over the text field "Options" of the table
-// "config", with the few operations the settings store is written in. Each
-// engine has its own; the store never knows which one it has.
-// Each Update commits on its own; what committed before a failure stays.
+// What the settings store does with the table "config" of the shared store,
+// whatever engine holds it: read its first records from one snapshot, and
+// save records at positions 2 to 4 under the sharing rules. Positions count
+// records from 1 in the table's order. Each engine has its own record set;
+// the store never knows which one it has. Reasons are in the words of a
+// start-up report, never with a password.
+
+// A value of the field "Options" as the engine stores it: its bytes, and
+// whether it is kept as bytes rather than as text (SQLite's BLOB), so that a
+// value written back keeps both.
+struct FieldValue {
+    QByteArray bytes;
+    bool binary = false;
+
+    static FieldValue text(const QString &text) { return {text.toUtf8(), false}; }
+    bool operator==(const FieldValue &) const = default;
+};
+// nullopt: null.
+using RecordValue = std::optional<FieldValue>;
+
+// The record set holds the table's first kRecordsHeld records and knows
+// nothing of those after them, so that what it costs does not grow with the
+// table.
+inline constexpr int kRecordsHeld = 4;
+
+// One save. It reads where the records stand when it begins and holds
+// whatever it began until a write commits it; what no write committed is
+// rolled back when it is destroyed, so the store is never held against the
+// other programs. Each write commits on its own; what committed before a
+// failure stays.
 //
-// Every operation reports failure through its result and keeps the reason
-// in lastError(). A test that cannot be evaluated (the record set could not
-// be built) answers nullopt.
-//
-// Other programs share the records. Whatever a record set does, a record it
-// writes is the one at the position it read, and a record it appends comes
-// after every other record; when it cannot be sure of that, the write fails
-// and nothing is written. A step that meets another program's lock waits at
-// most the record set's lock timeout, and then fails.
+// Other programs share the records. A value is written where the save read
+// its position, or appended when the table ends just before it; a record
+// appended comes after every other record, and the table must still end
+// with the last record the save knows. When that cannot be made sure, the
+// write fails and writes nothing. Once an append failed, nothing more is
+// appended, for it would take the position of the one that failed. A step
+// that meets another program's lock waits at most the record set's lock
+// timeout, and then fails.
+class RecordSave {
+public:
+    RecordSave() = default;
+    virtual ~RecordSave() = default;
+    RecordSave(const RecordSave &) = delete;
+    RecordSave &operator=(const RecordSave &) = delete;
+
+    // Whether the table held no record at all as the save began.
+    virtual bool empty() const = 0;
+    // Whether there is a record at the position; nullopt when the save
+    // cannot tell.
+    virtual std::optional<bool> holds(int position) = 0;
+    // Changes the record at the position, or appends one there. Never through
+    // a conflict resolution that deletes or replaces other records: a
+    // constraint that the value breaks fails the step.
+    [[nodiscard]] virtual bool write(int position, const FieldValue &value) = 0;
+    // Reads the record at the position under a lock that the next write of
+    // that position commits in, so that what is written replaces exactly what
+    // was read.
+    [[nodiscard]] virtual bool readLocked(int position, RecordValue &value) = 0;
+    virtual QString lastError() const = 0;
+};
+
 class RecordSet {
 public:
-    // What the record set is built for. Writing makes sure that the first
-    // Update writes where the records stand when it commits, though another
-    // program (another save among them) changed them in between: an engine
-    // either takes the write lock while the records are read, waiting for it
-    // like any locked step, and holds it until the first Update commits
-    // (EndRead lets go of it when no Update comes), or has the first Update
-    // check in its own statement that the records are still those it knows,
-    // and read them anew when they are not.
-    enum class Purpose { Reading, Writing };
-
     RecordSet() = default;
     virtual ~RecordSet() = default;
     RecordSet(const RecordSet &) = delete;
     RecordSet &operator=(const RecordSet &) = delete;
 
-    // Builds the record set anew; the position is on the first record.
-    virtual bool Refresh(Purpose purpose = Purpose::Reading) = 0;
-    virtual std::optional<bool> Eof() const = 0;
-    virtual std::optional<bool> Bof() const = 0;
-    virtual bool MoveFirst() = 0;
-    virtual bool MoveNext() = 0;
-    virtual bool AddNew() = 0;
-    virtual bool Edit() = 0;
-    // Commits what AddNew or Edit started, in a write of its own.
-    // An edit fails when its record no longer exists.
-    // An append fails, adding nothing, when the table no longer ends with the
-    // last record this record set knows (another program added or removed
-    // records since it was built), or when the new record would not come
-    // after every other one. It never goes through a conflict resolution
-    // that deletes or replaces other records: a constraint that the value
-    // breaks fails the step.
-    virtual bool Update() = 0;
-
-    // The field of the current record: a text, or nullopt for null. Fails
-    // (returns false) when there is no current record or the read fails.
-    // Read between Edit and Update, it is the record as stored, read under
-    // the write lock that the Update then commits in, so that a value built
-    // from it replaces exactly what was read.
-    virtual bool Value(std::optional<QString> &value) = 0;
-    // Sets the field of the record that AddNew or Edit started.
-    virtual bool SetValue(const QString &value) = 0;
-
-    // Ends whatever Refresh or a Value read began that no Update has ended,
-    // writing nothing, so the store is not held against the other programs.
-    // Every user of the record set calls it when done.
-    virtual void EndRead() = 0;
+    // The values of the table's first records, at most count of them (no
+    // more than kRecordsHeld), in order, from one snapshot; fewer when the
+    // table has fewer. Lets go of the store before it returns.
+    [[nodiscard]] virtual bool readFirst(int count, std::vector<RecordValue> &values) = 0;
+    // A save, or nullptr when the records cannot be read for one
+    // (lastError() says why).
+    [[nodiscard]] virtual std::unique_ptr<RecordSave> beginSave() = 0;
 
     virtual QString lastError() const = 0;
-    // Where the records are, in the words a start-up report uses: never with
-    // a password.
+    // Where the records are, in the words a start-up report uses.
     virtual QString location() const = 0;
     // After a load that succeeded: why a save could not write the records
     // (the file or its folder, the role's rights), in the words a start-up

@@ -6,7 +6,6 @@
 #include "settings/numbers.h"
 #include "settings/optionstext.h"
 #include "settings/printsettings.h"
-#include "recordaccess.h"
 #include "sqliterecordset.h"
 
 SettingsStore::SettingsStore(QString fileName, int busyTimeoutMs)
@@ -41,21 +40,26 @@ StoreResult SettingsStore::finish(StoreResult result) const
 StoreResult SettingsStore::LoadPrintFont(PrintSettings &settings, const QLocale &locale)
 {
     ResetToDefaults(settings);
-    const LoadedRecords loaded = LoadRecords(*m_records, kFontNameRecord, kLayoutRecord);
-    const std::vector<QString> &values = loaded.values;
-    if (values.size() > 0)
-        settings.FontName = values[0];
-    if (values.size() > 1)
-        settings.FontSize = NormaliseFontSize(values[1], locale);
-    if (values.size() > 2) {
-        settings.OptionsTail = values[2];
-        DecodeOptionsText(values[2], settings);
-    }
     StoreResult result;
-    if (loaded.failure)
-        result.failures.push_back({StepAt(loaded.failure->position), loaded.failure->reason});
-    // Only an empty table is at its beginning and its end at once.
-    result.empty = !loaded.failure && m_records->Eof().value_or(false) && m_records->Bof().value_or(false);
+    std::vector<RecordValue> values;
+    if (!m_records->readFirst(kLayoutRecord, values))
+        result.failures.push_back({StoreStep::Records, m_records->lastError()});
+    // Record 1 is not ours; a missing record or a null value ends reading.
+    std::size_t read = kFontNameRecord - 1;
+    while (read < values.size() && values[read])
+        ++read;
+    if (read >= kFontNameRecord)
+        settings.FontName = QString::fromUtf8(values[kFontNameRecord - 1]->bytes);
+    if (read >= kFontSizeRecord)
+        settings.FontSize = NormaliseFontSize(QString::fromUtf8(values[kFontSizeRecord - 1]->bytes), locale);
+    m_storedLayout.reset();
+    if (read >= kLayoutRecord) {
+        m_storedLayout = values[kLayoutRecord - 1];
+        settings.OptionsTail = OptionsTextFromBytes(m_storedLayout->bytes);
+        DecodeOptionsText(settings.OptionsTail, settings);
+    }
+    // Only an empty table gives no record at all.
+    result.empty = result.ok() && values.empty();
     // A load that fails never reaches record 4, so the settings lack the
     // tail of the options text that the store holds: saves read it there.
     m_tailUnread = !result.ok();
@@ -67,40 +71,45 @@ StoreResult SettingsStore::LoadPrintFont(PrintSettings &settings, const QLocale 
 StoreResult SettingsStore::RegPrintFont(const PrintSettings &settings)
 {
     StoreResult result;
-    {
-        SaveSession session(*m_records);
-        if (!session.begun())
-            addFailure(result, StoreStep::Records, session.lastError());
-        if (!session.empty())
-            saveRecords(session, settings, result);
-    }
+    const std::unique_ptr<RecordSave> save = m_records->beginSave();
+    if (!save)
+        addFailure(result, StoreStep::Records, m_records->lastError());
+    else if (!save->empty())
+        saveRecords(*save, settings, result);
     return finish(std::move(result));
 }
 
-void SettingsStore::saveRecords(SaveSession &session, const PrintSettings &settings,
+void SettingsStore::saveRecords(RecordSave &save, const PrintSettings &settings,
                                 StoreResult &result) const
 {
     const auto step = [&](StoreStep step, bool succeeded) {
         if (!succeeded)
-            addFailure(result, step, session.lastError());
+            addFailure(result, step, save.lastError());
     };
-    step(StoreStep::FontName, session.write(kFontNameRecord, settings.FontName));
-    step(StoreStep::FontSize, session.write(kFontSizeRecord, settings.FontSize));
+    step(StoreStep::FontName, save.write(kFontNameRecord, FieldValue::text(settings.FontName)));
+    step(StoreStep::FontSize, save.write(kFontSizeRecord, FieldValue::text(settings.FontSize)));
 
     // The options text carries what the store holds beyond its thirteenth
     // character. When the load could not read it, the record is read again
     // under the lock of its own write; a record that cannot be read is not
     // written, for the tail would be lost.
-    const std::optional<bool> reread = m_tailUnread ? session.holds(kLayoutRecord) : false;
-    if (!reread) {
-        step(StoreStep::Layout, false);
-    } else if (!*reread) {
-        step(StoreStep::Layout, session.write(kLayoutRecord, EncodeOptionsText(settings)));
-    } else {
-        std::optional<QString> stored;
-        PrintSettings withStoredTail = settings;
-        const bool read = session.readLocked(kLayoutRecord, stored);
-        withStoredTail.OptionsTail = stored.value_or(QString());
-        step(StoreStep::Layout, read && session.writeLocked(EncodeOptionsText(withStoredTail)));
+    PrintSettings withStoredTail = settings;
+    RecordValue stored = m_storedLayout;
+    const std::optional<bool> reread = m_tailUnread ? save.holds(kLayoutRecord) : false;
+    bool read = reread.has_value();
+    if (reread.value_or(false)) {
+        read = save.readLocked(kLayoutRecord, stored);
+        withStoredTail.OptionsTail = stored ? OptionsTextFromBytes(stored->bytes) : QString();
     }
+    step(StoreStep::Layout, read && save.write(kLayoutRecord, layoutValue(withStoredTail, stored)));
+}
+
+FieldValue SettingsStore::layoutValue(const PrintSettings &settings, const RecordValue &stored)
+{
+    // What the store holds beyond the thirteenth character goes back byte for
+    // byte, whatever the bytes (another program's may not be UTF-8), and as
+    // a BLOB when it was one, as long as the settings carry that tail.
+    if (stored && OptionsTextFromBytes(stored->bytes) == settings.OptionsTail)
+        return {EncodeOptionsBytes(settings, stored->bytes), stored->binary};
+    return FieldValue::text(EncodeOptionsText(settings));
 }

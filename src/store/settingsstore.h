@@ -11,7 +11,6 @@
 
 #include <memory>
 
-class SaveSession;
 struct PrintSettings;
 
 // The settings in the shared configuration file: record 2 of the table
@@ -42,8 +41,10 @@ public:
 
 private:
     StoreResult finish(StoreResult result) const;
-    void saveRecords(SaveSession &session, const PrintSettings &settings, StoreResult &result) const;
+    void saveRecords(RecordSave &save, const PrintSettings &settings, StoreResult &result) const;
+    static FieldValue layoutValue(const PrintSettings &settings, const RecordValue &stored);
 
     std::unique_ptr<RecordSet> m_records;
     bool m_tailUnread = false; // the last load failed before it read record 4
+    RecordValue m_storedLayout; // record 4 as the last load read it, its bytes as stored
 };

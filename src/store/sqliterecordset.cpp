@@ -52,12 +52,16 @@ private:
     sqlite3_stmt *m_statement;
 };
 
-// Binds a text with its length, so a character of code 0 inside it is kept.
-// The bytes must outlive the statement's use.
-int bindText(sqlite3_stmt *statement, int index, const QByteArray &utf8)
+// Binds a value with its length, so a character of code 0 inside it is
+// kept, as text or as a BLOB as it is stored; the bytes of a text go as they
+// are, valid UTF-8 or not. The bytes must outlive the statement's use.
+int bindValue(sqlite3_stmt *statement, int index, const FieldValue &value)
 {
-    return sqlite3_bind_text64(statement, index, utf8.constData(), sqlite3_uint64(utf8.size()),
-                               SQLITE_STATIC, SQLITE_UTF8);
+    if (value.binary)
+        return sqlite3_bind_blob64(statement, index, value.bytes.constData(),
+                                   sqlite3_uint64(value.bytes.size()), SQLITE_STATIC);
+    return sqlite3_bind_text64(statement, index, value.bytes.constData(),
+                               sqlite3_uint64(value.bytes.size()), SQLITE_STATIC, SQLITE_UTF8);
 }
 
 QString columnText(sqlite3_stmt *statement, int column)
@@ -271,7 +275,10 @@ bool SqliteRecordSet::prepareStatements()
     if (!checkTable())
         return false;
     const QByteArray &rowid = m_rowid;
-    return prepare(m_selectRowids, "SELECT " + rowid + " FROM config ORDER BY " + rowid)
+    // The first records only, through the rowid's own order: what a load or
+    // a save costs does not grow with the table.
+    return prepare(m_selectRowids, "SELECT " + rowid + " FROM config ORDER BY " + rowid + " LIMIT "
+                                       + QByteArray::number(kRecordsHeld))
         && prepare(m_selectValue, "SELECT Options FROM config WHERE " + rowid + " = ?1")
         && prepare(m_selectLastRowid, "SELECT max(" + rowid + ") FROM config")
         // OR ABORT: the table's own conflict clause may be REPLACE, which would
@@ -376,11 +383,10 @@ bool SqliteRecordSet::change()
     std::unique_ptr<SqliteTransaction> transaction = std::move(m_transaction);
     if (transaction && !transaction->writing())
         transaction.reset();
-    const QByteArray utf8 = m_pendingValue->toUtf8();
     int code = SQLITE_OK;
     {
         StatementUse use(m_update.get());
-        code = bindText(m_update.get(), 1, utf8);
+        code = bindValue(m_update.get(), 1, *m_pendingValue);
         if (code == SQLITE_OK)
             code = sqlite3_bind_int64(m_update.get(), 2, m_records.currentKey());
         if (code == SQLITE_OK)
@@ -422,10 +428,10 @@ bool SqliteRecordSet::append()
     if (last != known)
         return fail(QCoreApplication::translate("RecordSet", "another program added or removed records since they were read"));
 
-    const QByteArray utf8 = m_pendingValue ? m_pendingValue->toUtf8() : QByteArray();
     {
         StatementUse use(m_insert.get());
-        code = m_pendingValue ? bindText(m_insert.get(), 1, utf8) : sqlite3_bind_null(m_insert.get(), 1);
+        code = m_pendingValue ? bindValue(m_insert.get(), 1, *m_pendingValue)
+                              : sqlite3_bind_null(m_insert.get(), 1);
         if (code == SQLITE_OK)
             code = sqlite3_step(m_insert.get());
     }
@@ -444,7 +450,7 @@ bool SqliteRecordSet::append()
     return true;
 }
 
-bool SqliteRecordSet::Value(std::optional<QString> &value)
+bool SqliteRecordSet::Value(RecordValue &value)
 {
     if (!m_records.hasCurrent())
         return fail(QCoreApplication::translate("RecordSet", "there is no current record"));
@@ -465,10 +471,17 @@ bool SqliteRecordSet::Value(std::optional<QString> &value)
         return fail(QCoreApplication::translate("RecordSet", "the record was deleted by another program"));
     if (code != SQLITE_ROW)
         return failFromDatabase(code);
-    if (sqlite3_column_type(statement, 0) == SQLITE_NULL)
+    // The bytes as stored: a text's in UTF-8 (SQLite hands them over so from
+    // a file in any of its encodings), valid or not; a BLOB's as they are.
+    const int type = sqlite3_column_type(statement, 0);
+    if (type == SQLITE_NULL) {
         value.reset();
-    else
-        value = columnText(statement, 0);
+        return true;
+    }
+    const bool binary = type == SQLITE_BLOB;
+    const void *bytes = binary ? sqlite3_column_blob(statement, 0) : sqlite3_column_text(statement, 0);
+    value = FieldValue{QByteArray(static_cast<const char *>(bytes), sqlite3_column_bytes(statement, 0)),
+                        binary};
     return true;
 }
 

@@ -57,17 +57,18 @@ public:
     SqliteRecordSet(QString fileName, int busyTimeoutMs);
     ~SqliteRecordSet() override;
 
-    bool Refresh(Purpose purpose = Purpose::Reading) override;
-    bool Update() override;
-    bool Value(std::optional<QString> &value) override;
-    void EndRead() override;
-
     // The file's full path.
     QString location() const override;
     QString fileName() const { return m_fileName; }
     // The file or its folder, where the journal goes, that this user may
     // not write.
     QString writeProblem() override;
+
+protected:
+    bool Refresh(Purpose purpose) override;
+    bool Update() override;
+    bool Value(RecordValue &value) override;
+    void EndRead() override;
 
 private:
     bool open();

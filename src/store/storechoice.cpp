@@ -22,17 +22,8 @@ class UnavailableRecordSet final : public RecordSet {
 public:
     explicit UnavailableRecordSet(QString reason) : m_reason(std::move(reason)) {}
 
-    bool Refresh(Purpose) override { return false; }
-    std::optional<bool> Eof() const override { return std::nullopt; }
-    std::optional<bool> Bof() const override { return std::nullopt; }
-    bool MoveFirst() override { return false; }
-    bool MoveNext() override { return false; }
-    bool AddNew() override { return false; }
-    bool Edit() override { return false; }
-    bool Update() override { return false; }
-    bool Value(std::optional<QString> &) override { return false; }
-    bool SetValue(const QString &) override { return false; }
-    void EndRead() override {}
+    bool readFirst(int, std::vector<RecordValue> &) override { return false; }
+    std::unique_ptr<RecordSave> beginSave() override { return nullptr; }
     QString lastError() const override { return m_reason; }
     QString location() const override
     {

@@ -547,11 +547,16 @@ void Varnel::ShowPrintSettings()
     m_fieldOn[EventOnSecondRow]->setState(m_settings.FieldOn[EventOnSecondRow]);
     m_fontSize->setTextFromCode(m_settings.FontSize);
     m_fontName->setTextFromCode(m_settings.FontName);
+    // The box holds 32 767 characters: a longer stored name shows cut, and
+    // goes back whole as long as the box shows what was put there.
+    m_shownFontName = {m_fontName->text(), m_settings.FontName};
 }
 
 bool Varnel::takeValuesBack()
 {
-    if (!m_fontName->text().isEmpty())
+    if (m_fontName->text() == m_shownFontName.first)
+        m_settings.FontName = m_shownFontName.second;
+    else if (!m_fontName->text().isEmpty())
         m_settings.FontName = m_fontName->text();
     const QLocale locale = QLocale::system();
     const std::optional<double> size = ParseNumber(m_fontSize->text(), locale);

@@ -10,6 +10,7 @@
 #include <QWidget>
 
 #include <array>
+#include <utility>
 
 class QButtonGroup;
 class QGroupBox;
@@ -110,6 +111,8 @@ private:
     // The controls do not start from what the store holds: the last load
     // failed, and the user has not chosen to save over the stored settings.
     bool m_storeUnread = false;
+    // What ShowPrintSettings put in the name box, and the name it was given.
+    std::pair<QString, QString> m_shownFontName;
 
     QButtonGroup *const m_timeChoice;
     QButtonGroup *const m_dateChoice;

@@ -121,7 +121,8 @@ TEST(ConnectionStringTest, EveryFormReachesTheSameStore)
         EXPECT_EQ(store.LoadPrintFont(loaded, QLocale::c()).report(), QString());
         EXPECT_EQ(loaded.FontName, "Arial");
         EXPECT_EQ(loaded.FontSize, "10");
-        ASSERT_TRUE(records->Refresh());
+        std::vector<RecordValue> values;
+        ASSERT_TRUE(records->readFirst(kRecordsHeld, values));
         EXPECT_EQ(records->location(), locationOf(server, database.name()));
     }
 }

@@ -61,6 +61,81 @@ TEST(SaveRoundTripTest, TextsKeepCharactersOfCodeZero)
     EXPECT_EQ(again, s);
 }
 
+// ---- record 4's tail, byte for byte --------------------------------------------
+
+struct TailBytesCase {
+    const char *name;
+    QByteArray head; // what record 4 holds up to its 13th character
+    QByteArray tail; // and beyond it
+    bool blob;
+    bool loadFails = false; // the save reads the tail under its own lock
+};
+
+void PrintTo(const TailBytesCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+const QByteArray kStoredHead = EncodeOptionsText(PrintSettings{}).toUtf8();
+// Bytes that no UTF-8 text holds: a stray continuation byte, a lead byte cut
+// short, an overlong slash, a surrogate, 0xff.
+const QByteArray kNotUtf8 = QByteArray::fromHex("80c3" "2f" "c0af" "eda080" "ff00" "41");
+
+class TailBytesTest : public testing::TestWithParam<TailBytesCase> {};
+
+TEST_P(TailBytesTest, SaveWritesTheStoredTailBackAsItWasStored)
+{
+    const TailBytesCase &c = GetParam();
+    StoreFile file({kRecord1, "Arial", "10", "placeholder", kRecord5});
+    const QByteArray stored = c.head + c.tail;
+    file.exec(QStringLiteral("UPDATE config SET Options = %1 WHERE Id = 4")
+                  .arg(c.blob ? QStringLiteral("X'%1'").arg(QString::fromLatin1(stored.toHex()))
+                              : QStringLiteral("CAST(X'%1' AS TEXT)").arg(QString::fromLatin1(stored.toHex()))));
+    const std::vector<StoredRow> before = file.rows();
+    ASSERT_EQ(before.at(3).at(2).bytes, stored);
+
+    Store store(file.path());
+    PrintSettings loaded;
+    {
+        std::optional<OtherProgram> locked;
+        if (c.loadFails) {
+            locked.emplace(file.path());
+            locked->exec("BEGIN EXCLUSIVE");
+        }
+        EXPECT_EQ(store.store.LoadPrintFont(loaded, QLocale::c()).ok(), !c.loadFails);
+        if (locked)
+            locked->exec("ROLLBACK");
+    }
+    PrintSettings s = toSave();
+    s.OptionsTail = loaded.OptionsTail;
+    for (int save = 1; save <= 2; ++save) {
+        SCOPED_TRACE(testing::Message() << "save " << save);
+        ASSERT_TRUE(store.store.RegPrintFont(s).ok());
+        const std::vector<StoredRow> after = file.rows();
+        ASSERT_EQ(after.size(), before.size());
+        // The thirteen characters are the new choices, in UTF-8; the rest is
+        // as it was stored, and so is the kind of value.
+        EXPECT_EQ(after[3][2].bytes, kSavedText.toUtf8() + c.tail);
+        EXPECT_EQ(after[3][2].type, before[3][2].type);
+        for (std::size_t record : {0u, 4u})
+            EXPECT_EQ(after[record], before[record]) << "record " << record + 1;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Records, TailBytesTest,
+    testing::Values(
+        TailBytesCase{"TextNotUtf8", kStoredHead, kNotUtf8, false},
+        TailBytesCase{"TextCutInsideACharacter", kStoredHead, "ok\xe2\x82", false},
+        TailBytesCase{"Blob", kStoredHead, kNotUtf8, true},
+        TailBytesCase{"BlobOfUtf8", kStoredHead, QString("日本 €").toUtf8(), true},
+        // A byte that is no character counts as one among the thirteen.
+        TailBytesCase{"NotUtf8AtTheSeparator", kStoredHead.left(3) + "\xff" + kStoredHead.mid(4),
+                      kNotUtf8, false},
+        TailBytesCase{"TextNotUtf8AfterAFailedLoad", kStoredHead, kNotUtf8, false, true},
+        TailBytesCase{"BlobAfterAFailedLoad", kStoredHead, kNotUtf8, true, true}),
+    [](const auto &info) { return std::string(info.param.name); });
+
 // ---- faults -----------------------------------------------------------------
 
 TEST(StoreFaultTest, AMissingFileIsReportedAndNeverCreated)

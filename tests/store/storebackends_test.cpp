@@ -589,30 +589,24 @@ TEST_P(StoreTest, ARecordDeletedWhileTheSaveRunsFailsItsStep)
     }
 }
 
-TEST_P(StoreTest, ARecordDeletedAfterTheRecordSetWasBuiltFailsItsUpdate)
+TEST_P(StoreTest, ARecordDeletedAfterTheSaveBeganFailsItsWrite)
 {
-    for (const auto purpose : {RecordSet::Purpose::Reading, RecordSet::Purpose::Writing}) {
-        SCOPED_TRACE(purpose == RecordSet::Purpose::Reading ? "built for reading" : "built for writing");
+    for (const bool loadFirst : {true, false}) {
+        SCOPED_TRACE(loadFirst ? "after a load" : "without a load");
         const auto test = makeStore(GetParam(), {kRecord1, "Arial", "10"});
         const std::unique_ptr<RecordSet> records = test->recordSet();
-        ASSERT_TRUE(records->Refresh(purpose));
-        ASSERT_TRUE(records->MoveFirst());
-        ASSERT_TRUE(records->MoveNext());
-        ASSERT_TRUE(records->Edit());
-        ASSERT_TRUE(records->SetValue("Courier"));
-        ASSERT_TRUE(records->Update()); // commits, and lets go of the store
+        std::vector<RecordValue> loaded;
+        if (loadFirst)
+            ASSERT_TRUE(records->readFirst(kRecordsHeld, loaded));
+        const std::unique_ptr<RecordSave> save = records->beginSave();
+        ASSERT_TRUE(save) << records->lastError().toStdString();
+        ASSERT_TRUE(save->write(2, FieldValue::text("Courier"))); // commits, and lets go of the store
 
         test->deleteRecord(3);
-        ASSERT_TRUE(records->MoveNext());
-        ASSERT_TRUE(records->Edit());
-        ASSERT_TRUE(records->SetValue("9"));
-        EXPECT_FALSE(records->Update());
-        EXPECT_EQ(records->lastError(), "the record was deleted by another program");
+        EXPECT_FALSE(save->write(3, FieldValue::text("9")));
+        EXPECT_EQ(save->lastError(), "the record was deleted by another program");
         // The end moved: appending now would put the next record in the wrong place.
-        ASSERT_TRUE(records->MoveNext());
-        ASSERT_TRUE(records->AddNew());
-        ASSERT_TRUE(records->SetValue("options"));
-        EXPECT_FALSE(records->Update());
+        EXPECT_FALSE(save->write(4, FieldValue::text("options")));
         EXPECT_EQ(test->options(), (Options{kRecord1, "Courier"}));
     }
 }
@@ -663,58 +657,49 @@ TEST_P(StoreTest, AStoreWithoutTheTableIsReportedAndSavesNothing)
 }
 
 
-TEST_P(StoreTest, AValueReadForAnEditHoldsTheRecordUntilTheUpdateOrEndRead)
+TEST_P(StoreTest, ARecordReadLockedIsHeldUntilItsWriteOrTheSavesEnd)
 {
-    enum class End { Update, UpdateWithNothingSet, EndRead };
-    for (const End end : {End::Update, End::UpdateWithNothingSet, End::EndRead}) {
-        SCOPED_TRACE(end == End::Update                 ? "ended by Update"
-                     : end == End::UpdateWithNothingSet ? "ended by an Update with nothing set"
-                                                        : "ended by EndRead");
+    for (const bool written : {true, false}) {
+        SCOPED_TRACE(written ? "ended by its write" : "ended with the save");
         const auto test = makeStore(GetParam(), {kRecord1, "Arial", "10", kStoredText});
         const std::unique_ptr<RecordSet> records = test->recordSet();
-        ASSERT_TRUE(records->Refresh(RecordSet::Purpose::Writing));
-        ASSERT_TRUE(records->MoveFirst());
-        for (int record = 2; record <= 4; ++record)
-            ASSERT_TRUE(records->MoveNext());
-        ASSERT_TRUE(records->Edit());
-        std::optional<QString> value;
-        ASSERT_TRUE(records->Value(value)) << records->lastError().toStdString();
-        EXPECT_EQ(value, kStoredText);
-        // What is written next replaces exactly what was read.
-        EXPECT_FALSE(test->tryToChange(4, "changed by another program"));
-        if (end == End::Update) {
-            ASSERT_TRUE(records->SetValue("saved"));
+        {
+            const std::unique_ptr<RecordSave> save = records->beginSave();
+            ASSERT_TRUE(save) << records->lastError().toStdString();
+            RecordValue value;
+            ASSERT_TRUE(save->readLocked(4, value)) << save->lastError().toStdString();
+            EXPECT_EQ(value, FieldValue::text(kStoredText));
+            // What is written next replaces exactly what was read.
+            EXPECT_FALSE(test->tryToChange(4, "changed by another program"));
+            if (written) {
+                EXPECT_TRUE(save->write(4, FieldValue::text("saved"))) << save->lastError().toStdString();
+                EXPECT_EQ(test->options().at(3), QString("saved"));
+                // Committed, the record is free for the others at once, with
+                // the save still there.
+                EXPECT_TRUE(test->tryToChange(4, "changed by another program"));
+            }
         }
-        if (end == End::EndRead) {
-            records->EndRead();
-        } else {
-            EXPECT_TRUE(records->Update()) << records->lastError().toStdString();
-        }
-        EXPECT_EQ(test->options().at(3), end == End::Update ? QString("saved") : kStoredText);
-        // Committed or rolled back, the record is free for the others: on
-        // every engine alike, without waiting for EndRead.
+        if (!written)
+            EXPECT_EQ(test->options().at(3), kStoredText);
+        // Committed or rolled back, the record is free for the others.
         EXPECT_TRUE(test->tryToChange(4, "changed by another program"));
         EXPECT_EQ(test->options().at(3), "changed by another program");
     }
 }
 
-TEST_P(StoreTest, AValueReadForAnEditIsTheRecordAtItsPositionNow)
+TEST_P(StoreTest, ARecordReadLockedIsTheRecordAtItsPositionNow)
 {
     const auto test = makeStore(GetParam(), {kRecord1, "Arial", "10", kStoredText});
     const std::unique_ptr<RecordSet> records = test->recordSet();
-    ASSERT_TRUE(records->Refresh(RecordSet::Purpose::Reading));
-    records->EndRead();
+    std::vector<RecordValue> loaded;
+    ASSERT_TRUE(records->readFirst(kRecordsHeld, loaded));
     test->deleteRecord(2); // since the records were last read
-    ASSERT_TRUE(records->Refresh(RecordSet::Purpose::Writing));
-    ASSERT_TRUE(records->MoveFirst());
-    ASSERT_TRUE(records->MoveNext());
-    ASSERT_TRUE(records->MoveNext());
-    ASSERT_TRUE(records->Edit());
-    std::optional<QString> value;
-    ASSERT_TRUE(records->Value(value)) << records->lastError().toStdString();
-    EXPECT_EQ(value, kStoredText) << "the third record now";
-    ASSERT_TRUE(records->SetValue("saved"));
-    EXPECT_TRUE(records->Update()) << records->lastError().toStdString();
+    const std::unique_ptr<RecordSave> save = records->beginSave();
+    ASSERT_TRUE(save) << records->lastError().toStdString();
+    RecordValue value;
+    ASSERT_TRUE(save->readLocked(3, value)) << save->lastError().toStdString();
+    EXPECT_EQ(value, FieldValue::text(kStoredText)) << "the third record now";
+    EXPECT_TRUE(save->write(3, FieldValue::text("saved"))) << save->lastError().toStdString();
     EXPECT_EQ(test->options(), (Options{kRecord1, "10", "saved"}));
 }
 

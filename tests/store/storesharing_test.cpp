@@ -114,31 +114,49 @@ public:
         : m_records(path, 1000), m_path(path), m_updates(updates)
     {
     }
-    bool Update() override
-    {
-        const bool updated = m_records.Update();
-        if (updated && --m_updates == 0) {
-            m_other = std::make_unique<OtherProgram>(m_path);
-            m_other->exec("BEGIN IMMEDIATE");
-        }
-        return updated;
-    }
     void release() { m_other.reset(); }
 
-    bool Refresh(Purpose purpose) override { return m_records.Refresh(purpose); }
-    std::optional<bool> Eof() const override { return m_records.Eof(); }
-    std::optional<bool> Bof() const override { return m_records.Bof(); }
-    bool MoveFirst() override { return m_records.MoveFirst(); }
-    bool MoveNext() override { return m_records.MoveNext(); }
-    bool AddNew() override { return m_records.AddNew(); }
-    bool Edit() override { return m_records.Edit(); }
-    bool Value(std::optional<QString> &value) override { return m_records.Value(value); }
-    bool SetValue(const QString &value) override { return m_records.SetValue(value); }
-    void EndRead() override { m_records.EndRead(); }
+    bool readFirst(int count, std::vector<RecordValue> &values) override
+    {
+        return m_records.readFirst(count, values);
+    }
+    std::unique_ptr<RecordSave> beginSave() override
+    {
+        std::unique_ptr<RecordSave> save = m_records.beginSave();
+        return save ? std::make_unique<Save>(*this, std::move(save)) : nullptr;
+    }
     QString lastError() const override { return m_records.lastError(); }
     QString location() const override { return m_records.location(); }
 
 private:
+    class Save final : public RecordSave {
+    public:
+        Save(LockAfterUpdates &owner, std::unique_ptr<RecordSave> save)
+            : m_owner(owner), m_save(std::move(save))
+        {
+        }
+        bool write(int position, const FieldValue &value) override
+        {
+            const bool written = m_save->write(position, value);
+            if (written && --m_owner.m_updates == 0) {
+                m_owner.m_other = std::make_unique<OtherProgram>(m_owner.m_path);
+                m_owner.m_other->exec("BEGIN IMMEDIATE");
+            }
+            return written;
+        }
+        bool empty() const override { return m_save->empty(); }
+        std::optional<bool> holds(int position) override { return m_save->holds(position); }
+        bool readLocked(int position, RecordValue &value) override
+        {
+            return m_save->readLocked(position, value);
+        }
+        QString lastError() const override { return m_save->lastError(); }
+
+    private:
+        LockAfterUpdates &m_owner;
+        std::unique_ptr<RecordSave> m_save;
+    };
+
     SqliteRecordSet m_records;
     QString m_path;
     int m_updates;

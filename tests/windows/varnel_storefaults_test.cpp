@@ -56,26 +56,27 @@ class PointerWatch final : public RecordSet {
 public:
     PointerWatch(const QString &path, QList<bool> &busy) : m_records(path, 100), m_busy(busy) {}
 
-    bool Refresh(Purpose purpose) override
+    bool readFirst(int count, std::vector<RecordValue> &values) override
+    {
+        noteThePointer();
+        return m_records.readFirst(count, values);
+    }
+    std::unique_ptr<RecordSave> beginSave() override
+    {
+        noteThePointer();
+        return m_records.beginSave();
+    }
+    QString lastError() const override { return m_records.lastError(); }
+    QString location() const override { return m_records.location(); }
+    QString writeProblem() override { return m_records.writeProblem(); }
+
+private:
+    void noteThePointer()
     {
         const QCursor *pointer = QGuiApplication::overrideCursor();
         m_busy << (pointer && pointer->shape() == Qt::WaitCursor);
-        return m_records.Refresh(purpose);
     }
-    std::optional<bool> Eof() const override { return m_records.Eof(); }
-    std::optional<bool> Bof() const override { return m_records.Bof(); }
-    bool MoveFirst() override { return m_records.MoveFirst(); }
-    bool MoveNext() override { return m_records.MoveNext(); }
-    bool AddNew() override { return m_records.AddNew(); }
-    bool Edit() override { return m_records.Edit(); }
-    bool Update() override { return m_records.Update(); }
-    bool Value(std::optional<QString> &value) override { return m_records.Value(value); }
-    bool SetValue(const QString &value) override { return m_records.SetValue(value); }
-    void EndRead() override { m_records.EndRead(); }
-    QString lastError() const override { return m_records.lastError(); }
-    QString location() const override { return m_records.location(); }
 
-private:
     SqliteRecordSet m_records;
     QList<bool> &m_busy;
 };
