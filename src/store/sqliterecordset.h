@@ -65,9 +65,10 @@ public:
     QString writeProblem() override;
 
 protected:
+    // The cursor steps that the shared positional save drives.
     bool Refresh(Purpose purpose) override;
-    bool Update() override;
     bool Value(RecordValue &value) override;
+    bool Update() override;
     void EndRead() override;
 
 private:
