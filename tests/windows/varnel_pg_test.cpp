@@ -146,6 +146,36 @@ private slots:
                                          kRecord1, "Arial", "10", EncodeOptionsText(expected) + "tail"}));
     }
 
+    // The server restarted at once while the window is open, its connection
+    // lost without a word: Save connects again and writes all three records,
+    // with no message.
+    void aServerRestartedAtOnceIsReachedAgainBySave()
+    {
+        PgServer &server = TestServer();
+        PgDatabase database(server, {kRecord1, "Arial", "10", EncodeOptionsText(storedLayout()) + "tail"});
+        PrintSettings settings;
+        SettingsStore store(ChooseRecordSet(database.connectionString(), QStringLiteral(VARNEL_TEST_MODULE_FOLDER)));
+        MessageBoxes boxes;
+        Varnel window(settings, store, RegionalSettings{});
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QCOMPARE(window.findChild<QLineEdit *>("PrintFontName")->text(), QString("Arial"));
+
+        server.stopImmediately();
+        server.start();
+        QLineEdit *name = window.findChild<QLineEdit *>("PrintFontName");
+        name->setText(QStringLiteral("Liberation Mono"));
+        QLineEdit *size = window.findChild<QLineEdit *>("PrintFontSize");
+        size->setText(QStringLiteral("9"));
+        QTest::mouseClick(window.findChild<QRadioButton *>("OpzioneOra(2)"), Qt::LeftButton);
+        QTest::mouseClick(window.findChild<QWidget *>("Registra"), Qt::LeftButton);
+        QCOMPARE(boxes.texts, QStringList{});
+        PrintSettings expected = storedLayout();
+        expected.TimeChoice = 2;
+        QCOMPARE(database.options(), (std::vector<std::optional<QString>>{
+                                         kRecord1, "Liberation Mono", "9", EncodeOptionsText(expected) + "tail"}));
+    }
+
     // A role that may read but not write: the window opens with the stored
     // settings and says at once why Save will fail, and Save then says the
     // same, writing nothing.
