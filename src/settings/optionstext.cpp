@@ -100,6 +100,11 @@ std::optional<qsizetype> offsetAfter(const QByteArray &bytes, int count)
 
 QString OptionsTextFromBytes(const QByteArray &stored)
 {
+    // What the other programs and this one write is ASCII but for a wide
+    // column or an unusual separator: each byte is then its own character,
+    // read without a look at every sequence, for every save compares it.
+    if (std::all_of(stored.begin(), stored.end(), [](char byte) { return uchar(byte) < 0x80; }))
+        return QString::fromLatin1(stored);
     QString text;
     for (qsizetype at = 0; at < stored.size();) {
         const qsizetype length = sequenceAt(stored, at);

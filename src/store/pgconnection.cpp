@@ -294,32 +294,55 @@ PgResult PgConnection::run(Send send, bool committing)
                        .arg(secondsOf(m_bounds.runTimeoutMs));
         return nullptr;
     }
-    PgResult last;
-    if (send(connection)) {
-        bool writing = true;
+    // Waits until the socket is ready for the events, or the deadline
+    // passes (false). libpq's own waits have no deadline, so every wait of a
+    // statement is this one.
+    const auto waitFor = [&](short events) {
         for (;;) {
-            if (writing) {
-                const int flushed = PQflush(connection);
-                if (flushed < 0)
-                    break;
-                writing = flushed == 1;
-            }
-            if (!writing) {
-                if (!PQconsumeInput(connection))
-                    break;
-                if (!PQisBusy(connection)) {
-                    PGresult *next = PQgetResult(connection);
-                    if (!next)
-                        break;
-                    last.reset(next);
-                    continue;
-                }
-            }
-            pollfd wait{PQsocket(connection), short(POLLIN | (writing ? POLLOUT : 0)), 0};
+            pollfd wait{PQsocket(connection), events, 0};
             const auto left = std::chrono::ceil<std::chrono::milliseconds>(until - Clock::now()).count();
-            const int ready = left > 0 ? poll(&wait, 1, int(left)) : 0;
-            if (ready != 0 || Clock::now() < until)
+            if (left <= 0)
+                return false;
+            const int ready = poll(&wait, 1, int(left));
+            if (ready > 0 || (ready < 0 && errno != EINTR))
+                return true;
+        }
+    };
+    // The same steps and system calls as libpq's own blocking calls (send,
+    // wait, read), so the deadline costs a save next to nothing.
+    PgResult last;
+    bool answered = false;
+    if (send(connection)) {
+        int flushed;
+        while ((flushed = PQflush(connection)) == 1) {
+            if (!waitFor(POLLIN | POLLOUT))
+                break;
+            // The server may answer before it has read everything: what it
+            // sends is taken in, or neither side would move.
+            if (!PQconsumeInput(connection)) {
+                flushed = -1;
+                break;
+            }
+        }
+        answered = flushed < 0; // a broken connection answers at once
+        while (flushed == 0) {
+            if (PQisBusy(connection)) {
+                if (!waitFor(POLLIN))
+                    break;
+                if (!PQconsumeInput(connection)) {
+                    answered = true; // broken: its error is gathered below
+                    break;
+                }
                 continue;
+            }
+            PGresult *next = PQgetResult(connection);
+            if (!next) {
+                answered = true;
+                break;
+            }
+            last.reset(next);
+        }
+        if (!answered) {
             // The server does not answer: what it runs is cancelled and the
             // session dropped, never waited for longer.
             cancelWithoutWaiting(connection);
