@@ -395,32 +395,40 @@ def check_neighbours(name, whole, offset, boundary, answers):
         raise Failure("%s: the piece after is %r, the piece at %r" % (what, after, answers["At"]))
 
 
-def main():
-    varnel = os.path.realpath(sys.argv[1])
+def run_on_desktop(name, body):
+    """Runs body(work, processes) on a desktop of its own (a display, a
+    session bus and the accessibility bus), ends every process it started,
+    and shows their logs when anything failed; the exit status."""
     # Orphans of our children come to us, not to init, so that we end them.
     if ctypes.CDLL(None, use_errno=True).prctl(PR_SET_CHILD_SUBREAPER, 1, 0, 0, 0) != 0:
         raise OSError(ctypes.get_errno(), "cannot adopt orphaned processes")
     # ctest ends a test that runs too long: the processes end with it.
-    signal.signal(signal.SIGTERM, lambda *_: sys.exit("atspi_test: ended from outside"))
+    signal.signal(signal.SIGTERM, lambda *_: sys.exit("%s: ended from outside" % name))
 
     with tempfile.TemporaryDirectory() as work:
         processes = Processes(work)
         status = 1
         try:
             start_desktop(work, processes)
-            act_as_a_screen_reader(lambda: start_utility(work, processes, varnel))
+            body(work, processes)
             status = 0
         except Failure as failure:
-            print("atspi_test: %s" % failure, file=sys.stderr)
+            print("%s: %s" % (name, failure), file=sys.stderr)
         finally:
             try:
                 processes.end_all()
             except Failure as failure:
-                print("atspi_test: %s" % failure, file=sys.stderr)
+                print("%s: %s" % (name, failure), file=sys.stderr)
                 status = 1
             if status != 0:
                 processes.show_logs()
     return status
+
+
+def main():
+    varnel = os.path.realpath(sys.argv[1])
+    return run_on_desktop("atspi_test", lambda work, processes: act_as_a_screen_reader(
+        lambda: start_utility(work, processes, varnel)))
 
 
 if __name__ == "__main__":

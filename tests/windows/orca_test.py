@@ -14,17 +14,13 @@ words. Every wait is bounded, so a screen reader that hangs fails the test.
 
 Usage: orca_test.py VARNEL"""
 
-import ctypes
 import os
 import shutil
-import signal
 import subprocess
 import sys
-import tempfile
 import time
 
-from atspi_test import (PR_SET_CHILD_SUBREAPER, Failure, Processes, start_desktop, start_utility,
-                        wait_for)
+from atspi_test import Failure, run_on_desktop, start_utility, wait_for
 
 # Orca, Python and GTK take a few seconds to start on a loaded machine.
 SPEECH_TIMEOUT_S = 20
@@ -228,29 +224,12 @@ def main():
     if not shutil.which("orca"):
         print("orca_test: Orca is not installed (Debian package orca)", file=sys.stderr)
         return 1
-    if ctypes.CDLL(None, use_errno=True).prctl(PR_SET_CHILD_SUBREAPER, 1, 0, 0, 0) != 0:
-        raise OSError(ctypes.get_errno(), "cannot adopt orphaned processes")
-    signal.signal(signal.SIGTERM, lambda *_: sys.exit("orca_test: ended from outside"))
 
-    with tempfile.TemporaryDirectory() as work:
-        processes = Processes(work)
-        status = 1
-        try:
-            start_desktop(work, processes)
-            speech = start_orca(work, processes)
-            listen(speech, processes, work, varnel)
-            status = 0
-        except Failure as failure:
-            print("orca_test: %s" % failure, file=sys.stderr)
-        finally:
-            try:
-                processes.end_all()
-            except Failure as failure:
-                print("orca_test: %s" % failure, file=sys.stderr)
-                status = 1
-            if status != 0:
-                processes.show_logs()
-    return status
+    def body(work, processes):
+        speech = start_orca(work, processes)
+        listen(speech, processes, work, varnel)
+
+    return run_on_desktop("orca_test", body)
 
 
 if __name__ == "__main__":

@@ -102,10 +102,7 @@ struct Fixture {
     template <typename T = QWidget>
     T *control(const QString &name) const
     {
-        T *found = window->findChild<T *>(name);
-        if (!found)
-            qFatal("no control %s", qPrintable(name));
-        return found;
+        return findControl<T>(*window, name);
     }
     QLineEdit *box(const QString &name) const { return control<QLineEdit>(name); }
     void clickSave() { QTest::mouseClick(control("Registra"), Qt::LeftButton); }

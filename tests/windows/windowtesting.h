@@ -136,6 +136,16 @@ inline void clickLowerHalf(QWidget *widget)
                       QPoint(widget->width() / 2, widget->height() * 3 / 4));
 }
 
+// The control of that name in the window; a test without it cannot go on.
+template <typename T = QWidget>
+T *findControl(const QWidget &window, const QString &name)
+{
+    T *found = window.findChild<T *>(name);
+    if (!found)
+        qFatal("no control %s", qPrintable(name));
+    return found;
+}
+
 // The real main window on a real store of the given records, shown as the
 // program shows it. Each suite adds the helpers it reads the window with.
 struct WindowSession {
@@ -152,10 +162,7 @@ struct WindowSession {
     template <typename T = QWidget>
     T *control(const QString &name) const
     {
-        T *found = window->findChild<T *>(name);
-        if (!found)
-            qFatal("no control %s", qPrintable(name));
-        return found;
+        return findControl<T>(*window, name);
     }
 
     StoreFile file;
