@@ -128,12 +128,10 @@ const PgDatabase *serverStore(benchmark::State &state)
     return database.get();
 }
 
-void BM_RegPrintFontOnServer(benchmark::State &state)
+// Saves into the database as the window does, after its load at start.
+void saveOnServer(benchmark::State &state, const PgDatabase &database)
 {
-    const PgDatabase *database = serverStore(state);
-    if (!database)
-        return;
-    SettingsStore store(std::make_unique<PgRecordSet>(database->connectionString()));
+    SettingsStore store(std::make_unique<PgRecordSet>(database.connectionString()));
     PrintSettings settings;
     if (!store.LoadPrintFont(settings).report().isEmpty()) // as the window does at start
         state.SkipWithError("load failed");
@@ -141,6 +139,12 @@ void BM_RegPrintFontOnServer(benchmark::State &state)
         if (!store.RegPrintFont(settings).ok())
             state.SkipWithError("save failed");
     }
+}
+
+void BM_RegPrintFontOnServer(benchmark::State &state)
+{
+    if (const PgDatabase *database = serverStore(state))
+        saveOnServer(state, *database);
 }
 BENCHMARK(BM_RegPrintFontOnServer);
 
@@ -170,17 +174,8 @@ const PgDatabase *grownServerStore(benchmark::State &state)
 
 void BM_SaveAtSizeOnServer(benchmark::State &state)
 {
-    const PgDatabase *database = grownServerStore(state);
-    if (!database)
-        return;
-    SettingsStore store(std::make_unique<PgRecordSet>(database->connectionString()));
-    PrintSettings settings;
-    if (!store.LoadPrintFont(settings).report().isEmpty()) // as the window does at start
-        state.SkipWithError("load failed");
-    for (auto _ : state) {
-        if (!store.RegPrintFont(settings).ok())
-            state.SkipWithError("save failed");
-    }
+    if (const PgDatabase *database = grownServerStore(state))
+        saveOnServer(state, *database);
 }
 BENCHMARK(BM_SaveAtSizeOnServer)->Arg(4)->Arg(1000)->Arg(100000);
 
