@@ -9,6 +9,7 @@
 #include <QList>
 
 #include <algorithm>
+#include <array>
 #include <optional>
 
 namespace {
@@ -18,22 +19,44 @@ void appendCharacter(QString &text, char32_t character)
     text.append(QStringView(QChar::fromUcs4(character)));
 }
 
-// A choice or width that cannot be one character of the code page (a code
-// outside 0..255) is clamped to the nearest code, so the options text always
-// keeps its 13 positions and a width keeps the storable value nearest to it.
-// The window never produces such a value; a damaged record might.
-void appendCode(QString &text, int code)
+// The thirteen characters of the settings' choices, built in place, for
+// every save writes them.
+QString choicesText(const PrintSettings &settings)
 {
-    appendCharacter(text, CharacterOfCode(code));
-}
+    // One UTF-16 unit a character, but two for a separator beyond the Basic
+    // Multilingual Plane.
+    std::array<char16_t, kOptionsLength + 1> units{};
+    qsizetype size = 0;
+    const auto append = [&](char32_t character) {
+        if (QChar::requiresSurrogates(character)) {
+            units[std::size_t(size++)] = QChar::highSurrogate(character);
+            units[std::size_t(size++)] = QChar::lowSurrogate(character);
+        } else {
+            units[std::size_t(size++)] = char16_t(character);
+        }
+    };
+    // A choice or width that cannot be one character of the code page (a
+    // code outside 0..255) is clamped to the nearest code, so the options
+    // text always keeps its 13 positions and a width keeps the storable
+    // value nearest to it. The window never produces such a value; a damaged
+    // record might.
+    const auto code = [&](int code) { append(CharacterOfCode(code)); };
+    const auto flag = [&](qint16 flag) { append(FlagCharacter(flag)); };
 
-// The separator is one character, whatever it is; should a record ever hold
-// more or none, position 4 still gets exactly one (the first, or a blank), so
-// that every later field stays where readers look for it.
-void appendSeparator(QString &text, const QString &separator)
-{
-    const QList<uint> characters = separator.toUcs4();
-    appendCharacter(text, characters.isEmpty() ? U' ' : char32_t(characters.first()));
+    code('0' + settings.TimeChoice);
+    code('0' + settings.DateChoice);
+    flag(settings.SeparatorOn);
+    // The separator is one character, whatever it is; should a record ever
+    // hold more or none, position 4 still gets exactly one (the first, or a
+    // blank), so that every later field stays where readers look for it.
+    const QList<uint> separator = settings.Separator.toUcs4();
+    append(separator.isEmpty() ? U' ' : char32_t(separator.first()));
+    for (int column = 0; column < kColumnCount; ++column) {
+        flag(settings.FieldOn[column]);
+        code(settings.FieldWidth[column]);
+    }
+    flag(settings.FieldOn[EventOnSecondRow]);
+    return QString(reinterpret_cast<const QChar *>(units.data()), size);
 }
 
 qint16 digitValue(char32_t character)
@@ -117,35 +140,28 @@ QString OptionsTextFromBytes(const QByteArray &stored)
     return text;
 }
 
-QByteArray EncodeOptionsBytes(const PrintSettings &settings, const QByteArray &stored)
+QByteArray StoredOptionsTail(const QByteArray &stored)
 {
-    PrintSettings choices = settings;
-    choices.OptionsTail.clear();
-    QByteArray bytes = EncodeOptionsText(choices).toUtf8();
-    if (const std::optional<qsizetype> tail = offsetAfter(stored, kOptionsLength); tail && *tail < stored.size())
-        bytes.append(stored.constData() + *tail, stored.size() - *tail);
+    const std::optional<qsizetype> tail = offsetAfter(stored, kOptionsLength);
+    return tail ? stored.sliced(*tail) : QByteArray();
+}
+
+QByteArray EncodeOptionsBytes(const PrintSettings &settings, const QByteArray &storedTail)
+{
+    QByteArray bytes = choicesText(settings).toUtf8();
+    bytes.append(storedTail);
     return bytes;
 }
 
-void AppendFlag(QString &text, qint16 flag)
+char16_t FlagCharacter(qint16 flag)
 {
-    text.append(flag != 0 ? u'1' : u'0');
+    return flag != 0 ? u'1' : u'0';
 }
 
 QString EncodeOptionsText(const PrintSettings &settings)
 {
-    QString text;
-    text.reserve(kOptionsLength + settings.OptionsTail.size());
-    appendCode(text, '0' + settings.TimeChoice);
-    appendCode(text, '0' + settings.DateChoice);
-    AppendFlag(text, settings.SeparatorOn);
-    appendSeparator(text, settings.Separator);
-    for (int column = 0; column < kColumnCount; ++column) {
-        AppendFlag(text, settings.FieldOn[column]);
-        appendCode(text, settings.FieldWidth[column]);
-    }
-    AppendFlag(text, settings.FieldOn[EventOnSecondRow]);
-
+    QString text = choicesText(settings);
+    text.reserve(text.size() + settings.OptionsTail.size());
     const QList<uint> tail = settings.OptionsTail.toUcs4();
     for (qsizetype i = kOptionsLength; i < tail.size(); ++i)
         appendCharacter(text, tail[i]);

@@ -17,8 +17,8 @@ struct PrintSettings;
 
 inline constexpr int kOptionsLength = 13;
 
-// Appends "1" when flag is not 0, otherwise "0".
-void AppendFlag(QString &text, qint16 flag);
+// "1" when flag is not 0, otherwise "0".
+char16_t FlagCharacter(qint16 flag);
 
 // Builds the options text of the given settings; changes nothing.
 QString EncodeOptionsText(const PrintSettings &settings);
@@ -32,8 +32,12 @@ void DecodeOptionsText(const QString &text, PrintSettings &settings);
 // by a program that stored something else than UTF-8) one U+FFFD.
 QString OptionsTextFromBytes(const QByteArray &stored);
 
+// The bytes of a stored options text beyond its thirteenth character
+// (counted as OptionsTextFromBytes counts them), exactly as they are,
+// whatever they are; empty when it has no more.
+QByteArray StoredOptionsTail(const QByteArray &stored);
+
 // The bytes of the options text to store: the 13 characters of the
-// settings' choices in UTF-8, then the stored text's bytes beyond its
-// thirteenth character (counted as OptionsTextFromBytes counts them),
-// exactly as they are, whatever they are. OptionsTail is not used.
-QByteArray EncodeOptionsBytes(const PrintSettings &settings, const QByteArray &stored);
+// settings' choices in UTF-8, then the stored tail's bytes as they are.
+// OptionsTail is not used.
+QByteArray EncodeOptionsBytes(const PrintSettings &settings, const QByteArray &storedTail);

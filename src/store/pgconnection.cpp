@@ -269,11 +269,6 @@ PgResult PgConnection::execPrepared(const char *name, int count, const char *con
         false);
 }
 
-Clock::time_point PgConnection::deadline() const
-{
-    return std::min(Clock::now() + std::chrono::milliseconds(m_bounds.answerTimeoutMs), m_runEnds);
-}
-
 template <typename Send>
 PgResult PgConnection::run(Send send, bool committing)
 {
@@ -286,8 +281,9 @@ PgResult PgConnection::run(Send send, bool committing)
         m_reason = QCoreApplication::translate("RecordSet", "the connection to the server was lost");
         return nullptr;
     }
-    const Clock::time_point until = deadline();
-    if (until <= Clock::now()) {
+    const Clock::time_point now = Clock::now();
+    const Clock::time_point until = std::min(now + std::chrono::milliseconds(m_bounds.answerTimeoutMs), m_runEnds);
+    if (until <= now) {
         // The run's time is spent: nothing more is sent, and the session,
         // which owes no answer, stays.
         m_reason = QCoreApplication::translate("RecordSet", "the server did not answer within %1 s")

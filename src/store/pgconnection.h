@@ -99,10 +99,6 @@ private:
     bool setUpSession(std::span<const PgStatement> statements);
     template <typename Send>
     PgResult run(Send send, bool committing);
-    // Waits for the server within the deadline: false when it passed.
-    bool await(bool &writing);
-    void giveUp();
-    std::chrono::steady_clock::time_point deadline() const;
     QString hideSecrets(QString text) const;
 
     ConnectionString &m_connectionString;

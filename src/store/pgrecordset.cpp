@@ -139,7 +139,8 @@ bool PgRecordSet::open(const PgTransaction *carriedOn)
     return m_connection.open(kStatements) || failFromResult(m_connection.openFailure());
 }
 
-bool PgRecordSet::onceMore(bool repeatable, const std::function<bool()> &step)
+template <typename Step>
+bool PgRecordSet::onceMore(bool repeatable, Step step)
 {
     // A connection broken while the step ran (the server restarted, say)
     // committed nothing of a transaction that did not reach its COMMIT, so

@@ -10,7 +10,6 @@
 #include <QByteArray>
 #include <QString>
 
-#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -64,7 +63,8 @@ private:
     // Runs a step, and once more on a new connection when the connection
     // broke in it and running it again cannot write twice. A step that
     // fails marks the connection to be made anew by the next Refresh.
-    bool onceMore(bool repeatable, const std::function<bool()> &step);
+    template <typename Step>
+    bool onceMore(bool repeatable, Step step);
     bool readKeys(std::vector<qint64> &keys);
     // The table's largest key; nullopt for an empty table.
     bool readLastKey(std::optional<qint64> &key);

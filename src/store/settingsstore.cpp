@@ -15,6 +15,11 @@ SettingsStore::SettingsStore(QString fileName, int busyTimeoutMs)
 
 SettingsStore::SettingsStore(std::unique_ptr<RecordSet> records) : m_records(std::move(records)) {}
 
+SettingsStore::StoredLayout::StoredLayout(FieldValue stored)
+    : value(std::move(stored)), text(OptionsTextFromBytes(value.bytes)), tail(StoredOptionsTail(value.bytes))
+{
+}
+
 namespace {
 
 // One failure a step: the first reason is the one that matters, what
@@ -54,8 +59,8 @@ StoreResult SettingsStore::LoadPrintFont(PrintSettings &settings, const QLocale 
         settings.FontSize = NormaliseFontSize(QString::fromUtf8(values[kFontSizeRecord - 1]->bytes), locale);
     m_storedLayout.reset();
     if (read >= kLayoutRecord) {
-        m_storedLayout = values[kLayoutRecord - 1];
-        settings.OptionsTail = OptionsTextFromBytes(m_storedLayout->bytes);
+        m_storedLayout.emplace(std::move(*values[kLayoutRecord - 1]));
+        settings.OptionsTail = m_storedLayout->text;
         DecodeOptionsText(settings.OptionsTail, settings);
     }
     // Only an empty table gives no record at all.
@@ -89,27 +94,32 @@ void SettingsStore::saveRecords(RecordSave &save, const PrintSettings &settings,
     step(StoreStep::FontName, save.write(kFontNameRecord, FieldValue::text(settings.FontName)));
     step(StoreStep::FontSize, save.write(kFontSizeRecord, FieldValue::text(settings.FontSize)));
 
+    if (!m_tailUnread) {
+        step(StoreStep::Layout, save.write(kLayoutRecord, layoutValue(settings, m_storedLayout)));
+        return;
+    }
     // The options text carries what the store holds beyond its thirteenth
-    // character. When the load could not read it, the record is read again
+    // character. The load could not read it, so the record is read again
     // under the lock of its own write; a record that cannot be read is not
     // written, for the tail would be lost.
+    const std::optional<bool> there = save.holds(kLayoutRecord);
+    RecordValue reread;
+    const bool read = there && (!*there || save.readLocked(kLayoutRecord, reread));
+    std::optional<StoredLayout> stored;
+    if (reread)
+        stored.emplace(std::move(*reread));
     PrintSettings withStoredTail = settings;
-    RecordValue stored = m_storedLayout;
-    const std::optional<bool> reread = m_tailUnread ? save.holds(kLayoutRecord) : false;
-    bool read = reread.has_value();
-    if (reread.value_or(false)) {
-        read = save.readLocked(kLayoutRecord, stored);
-        withStoredTail.OptionsTail = stored ? OptionsTextFromBytes(stored->bytes) : QString();
-    }
+    if (there.value_or(false))
+        withStoredTail.OptionsTail = stored ? stored->text : QString();
     step(StoreStep::Layout, read && save.write(kLayoutRecord, layoutValue(withStoredTail, stored)));
 }
 
-FieldValue SettingsStore::layoutValue(const PrintSettings &settings, const RecordValue &stored)
+FieldValue SettingsStore::layoutValue(const PrintSettings &settings, const std::optional<StoredLayout> &stored)
 {
     // What the store holds beyond the thirteenth character goes back byte for
     // byte, whatever the bytes (another program's may not be UTF-8), and as
     // a BLOB when it was one, as long as the settings carry that tail.
-    if (stored && OptionsTextFromBytes(stored->bytes) == settings.OptionsTail)
-        return {EncodeOptionsBytes(settings, stored->bytes), stored->binary};
+    if (stored && stored->text == settings.OptionsTail)
+        return {EncodeOptionsBytes(settings, stored->tail), stored->value.binary};
     return FieldValue::text(EncodeOptionsText(settings));
 }

@@ -10,6 +10,7 @@
 #include <QString>
 
 #include <memory>
+#include <optional>
 
 struct PrintSettings;
 
@@ -40,11 +41,21 @@ public:
     StoreResult RegPrintFont(const PrintSettings &settings);
 
 private:
+    // Record 4 as it was read: its value as stored, its characters, and its
+    // bytes beyond the thirteenth character, which a save writes back as
+    // they are. Worked out once, for every save compares and writes them.
+    struct StoredLayout {
+        explicit StoredLayout(FieldValue stored);
+        FieldValue value;
+        QString text;
+        QByteArray tail;
+    };
+
     StoreResult finish(StoreResult result) const;
     void saveRecords(RecordSave &save, const PrintSettings &settings, StoreResult &result) const;
-    static FieldValue layoutValue(const PrintSettings &settings, const RecordValue &stored);
+    static FieldValue layoutValue(const PrintSettings &settings, const std::optional<StoredLayout> &stored);
 
     std::unique_ptr<RecordSet> m_records;
     bool m_tailUnread = false; // the last load failed before it read record 4
-    RecordValue m_storedLayout; // record 4 as the last load read it, its bytes as stored
+    std::optional<StoredLayout> m_storedLayout; // as the last load read it
 };

@@ -182,12 +182,12 @@ INSTANTIATE_TEST_SUITE_P(
                       SeparatorCase{"Empty", "", U' '}),
     [](const ::testing::TestParamInfo<SeparatorCase> &info) { return std::string(info.param.name); });
 
-TEST(OptionsTextTest, AppendFlagWritesOneOrZero)
+TEST(OptionsTextTest, AFlagIsOneOrZero)
 {
-    QString text = "x";
+    QString text;
     for (qint16 flag : {0, 1, 2, -3, 9})
-        AppendFlag(text, flag);
-    EXPECT_EQ(text, "x01111");
+        text.append(FlagCharacter(flag));
+    EXPECT_EQ(text, "01111");
 }
 
 } // namespace

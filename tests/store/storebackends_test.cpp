@@ -596,8 +596,9 @@ TEST_P(StoreTest, ARecordDeletedAfterTheSaveBeganFailsItsWrite)
         const auto test = makeStore(GetParam(), {kRecord1, "Arial", "10"});
         const std::unique_ptr<RecordSet> records = test->recordSet();
         std::vector<RecordValue> loaded;
-        if (loadFirst)
+        if (loadFirst) {
             ASSERT_TRUE(records->readFirst(kRecordsHeld, loaded));
+        }
         const std::unique_ptr<RecordSave> save = records->beginSave();
         ASSERT_TRUE(save) << records->lastError().toStdString();
         ASSERT_TRUE(save->write(2, FieldValue::text("Courier"))); // commits, and lets go of the store
@@ -679,8 +680,9 @@ TEST_P(StoreTest, ARecordReadLockedIsHeldUntilItsWriteOrTheSavesEnd)
                 EXPECT_TRUE(test->tryToChange(4, "changed by another program"));
             }
         }
-        if (!written)
+        if (!written) {
             EXPECT_EQ(test->options().at(3), kStoredText);
+        }
         // Committed or rolled back, the record is free for the others.
         EXPECT_TRUE(test->tryToChange(4, "changed by another program"));
         EXPECT_EQ(test->options().at(3), "changed by another program");
