@@ -492,9 +492,12 @@ QString SqliteRecordSet::writeProblem()
         problems << QCoreApplication::translate("RecordSet", "the file cannot be written by this user");
     // A save makes its journal beside the file; in WAL mode, journal files
     // that exist and may be written serve without the folder.
+    // Each save asks, so the journal files are looked at only without the folder.
     const QString folder = QFileInfo(m_fileName).absolutePath();
-    const bool walReady = writable(m_fileName + QLatin1String("-wal")) && writable(m_fileName + QLatin1String("-shm"));
-    if (!writable(folder) && !walReady) {
+    const auto walReady = [&] {
+        return writable(m_fileName + QLatin1String("-wal")) && writable(m_fileName + QLatin1String("-shm"));
+    };
+    if (!writable(folder) && !walReady()) {
         //: %1 is a folder
         problems << QCoreApplication::translate(
                         "RecordSet", "the folder %1, where SQLite writes its journal, cannot be written by this user")
