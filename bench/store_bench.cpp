@@ -5,7 +5,8 @@
 // floor of the same three UPDATE statements, each committing on its own, on
 // the same kind of file, and on a PostgreSQL server of the benchmark's own
 // over the same kind of connection (a Unix socket). The ratios are printed
-// after the runs.
+// after the runs; on the server, also what the save's check of the records
+// costs the server and what the client adds.
 //
 // Save and loading again on tables of 4, 1 000 and 100 000 records, the
 // records after the fourth belonging to other programs: what they cost must
@@ -26,6 +27,7 @@
 #include <sqlite3.h>
 
 #include <cstdint>
+#include <cstring>
 #include <map>
 #include <memory>
 #include <stdexcept>
@@ -193,26 +195,46 @@ void BM_LoadAtSizeOnServer(benchmark::State &state)
 }
 BENCHMARK(BM_LoadAtSizeOnServer)->Arg(4)->Arg(1000)->Arg(100000);
 
-void BM_ThreeUpdatesFloorOnServer(benchmark::State &state)
+// The three UPDATEs in a plain libpq loop over a connection of its own, the
+// first of them the given statement with the keys of the first four records
+// as its third parameter, when it takes one.
+void updatesOnServer(benchmark::State &state, const char *first, int firstParameters)
 {
     const PgDatabase *database = serverStore(state);
     if (!database)
         return;
     PGconn *connection = PQconnectdb(database->connectionString().toUtf8().constData());
+    PQclear(PQprepare(connection, "first", first, firstParameters, nullptr));
     PQclear(PQprepare(connection, "update", "UPDATE config SET Options = $1 WHERE Id = $2", 2, nullptr));
-    const char *const values[][2] = {
-        {"Courier", "2"}, {"12", "3"}, {"000 1\x14" "1\x0b" "1\x0e" "1\x0b" "0", "4"}};
+    const char *const values[][3] = {
+        {"Courier", "2", "{1,2,3,4}"}, {"12", "3"}, {"000 1\x14" "1\x0b" "1\x0e" "1\x0b" "0", "4"}};
     for (auto _ : state) {
-        for (const auto &value : values) {
-            PGresult *result = PQexecPrepared(connection, "update", 2, value, nullptr, nullptr, 0);
-            if (PQresultStatus(result) != PGRES_COMMAND_OK)
+        for (int record = 0; record < 3; ++record) {
+            PGresult *result = record == 0
+                ? PQexecPrepared(connection, "first", firstParameters, values[record], nullptr, nullptr, 0)
+                : PQexecPrepared(connection, "update", 2, values[record], nullptr, nullptr, 0);
+            if (PQresultStatus(result) != PGRES_COMMAND_OK || std::strcmp(PQcmdTuples(result), "1") != 0)
                 state.SkipWithError("update failed");
             PQclear(result);
         }
     }
     PQfinish(connection);
 }
+
+void BM_ThreeUpdatesFloorOnServer(benchmark::State &state)
+{
+    updatesOnServer(state, "UPDATE config SET Options = $1 WHERE Id = $2", 2);
+}
 BENCHMARK(BM_ThreeUpdatesFloorOnServer);
+
+// The save's own statements in the same loop: its first change checks
+// where the first four records stand. Against the floor, what that check
+// costs the server; the save against it, what the client adds.
+void BM_SaveStatementsOnServer(benchmark::State &state)
+{
+    updatesOnServer(state, kPgUpdateConfirmingSql, 3);
+}
+BENCHMARK(BM_SaveStatementsOnServer);
 
 } // namespace
 
@@ -221,6 +243,8 @@ int main(int argc, char **argv)
     return RunWithRatios(argc, argv,
                          {{"BM_RegPrintFont", "BM_ThreeUpdatesFloor"},
                           {"BM_RegPrintFontOnServer", "BM_ThreeUpdatesFloorOnServer"},
+                          {"BM_SaveStatementsOnServer", "BM_ThreeUpdatesFloorOnServer"},
+                          {"BM_RegPrintFontOnServer", "BM_SaveStatementsOnServer"},
                           {"BM_SaveAtSize/1000", "BM_SaveAtSize/4"},
                           {"BM_SaveAtSize/100000", "BM_SaveAtSize/4"},
                           {"BM_LoadAtSize/1000", "BM_LoadAtSize/4"},

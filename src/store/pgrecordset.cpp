@@ -35,15 +35,7 @@ const PgStatement kStatements[] = {
     {kSelectValueLocking, "SELECT Options FROM config WHERE Id = $1 FOR UPDATE", 1},
     {kUpdate, "UPDATE config SET Options = $1 WHERE Id = $2", 2},
     {kInsert, "INSERT INTO config (Options) VALUES ($1) RETURNING Id", 1},
-    // Changes the record only while the table's first records are still
-    // exactly $3: those of the save's positions, and with fewer than four,
-    // the whole table. The key is cast outside the subquery: ORDER BY would
-    // take a cast column of the same name for its key, and sort the whole
-    // table instead of reading the first keys off the index.
-    {kUpdateConfirming,
-     "UPDATE config SET Options = $1"
-     " WHERE Id = $2 AND ARRAY(SELECT Id FROM config ORDER BY Id LIMIT 4)::bigint[] = $3::bigint[]",
-     3},
+    {kUpdateConfirming, kPgUpdateConfirmingSql, 3},
     {kSelectLastId, "SELECT max(Id)::bigint FROM config", 0},
 };
 

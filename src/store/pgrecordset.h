@@ -16,6 +16,16 @@
 
 struct pg_result;
 
+// A save's first change: it changes the record only while the table's first
+// records are still exactly $3, those of the save's positions and, with fewer
+// than four, the whole table. The key is cast outside the subquery: ORDER BY
+// would take a cast column of the same name for its key, and sort the whole
+// table instead of reading the first keys off the index. (The benchmarks run
+// it too, to tell what it costs the server from what the client adds.)
+inline constexpr const char *kPgUpdateConfirmingSql =
+    "UPDATE config SET Options = $1"
+    " WHERE Id = $2 AND ARRAY(SELECT Id FROM config ORDER BY Id LIMIT 4)::bigint[] = $3::bigint[]";
+
 // The record set over the table "config" of a PostgreSQL database, records
 // in the order of the integer key "Id". The connection string is libpq's, a
 // URI or key=value pairs; a password is never taken from it, only from
