@@ -190,4 +190,33 @@ TEST(OptionsTextTest, AFlagIsOneOrZero)
     EXPECT_EQ(text, "01111");
 }
 
+// The tail of stored bytes starts after thirteen characters counted as
+// OptionsTextFromBytes counts them: a well-formed sequence is one, a stray
+// byte is one; and it is written back after the choices exactly as it was.
+TEST(OptionsTextTest, StoredBytesBeyondTheThirteenthCharacterGoBackAsTheyAre)
+{
+    const QByteArray thirteen = "000 1\x14" "1\x0b" "1\x0e" "1\x0b" "0";
+    struct Case {
+        const char *name;
+        QByteArray stored;
+        QByteArray tail;
+    };
+    const Case cases[] = {
+        {"shorter", "0001", ""},
+        {"exactly thirteen", thirteen, ""},
+        {"ASCII beyond", thirteen + "tail", "tail"},
+        {"not UTF-8 beyond", thirteen + "\xff\xfe\x80x", "\xff\xfe\x80x"},
+        // "é" (two bytes) and a stray byte each count as one character.
+        {"a wide separator and a stray byte", "000\xc3\xa9" "1\x14" "1\x0b" "1\x0e" "\x80" "\x0b" "0" "rest",
+         "rest"},
+    };
+    const PrintSettings settings = CustomLayout();
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(StoredOptionsTail(c.stored), c.tail);
+        EXPECT_EQ(EncodeOptionsBytes(settings, StoredOptionsTail(c.stored)),
+                  EncodeOptionsText(settings).toUtf8() + c.tail);
+    }
+}
+
 } // namespace
