@@ -26,13 +26,13 @@ QString choicesText(const PrintSettings &settings)
     // One UTF-16 unit a character, but two for a separator beyond the Basic
     // Multilingual Plane.
     std::array<char16_t, kOptionsLength + 1> units{};
-    qsizetype size = 0;
+    std::size_t size = 0;
     const auto append = [&](char32_t character) {
         if (QChar::requiresSurrogates(character)) {
-            units[std::size_t(size++)] = QChar::highSurrogate(character);
-            units[std::size_t(size++)] = QChar::lowSurrogate(character);
+            units[size++] = QChar::highSurrogate(character);
+            units[size++] = QChar::lowSurrogate(character);
         } else {
-            units[std::size_t(size++)] = char16_t(character);
+            units[size++] = char16_t(character);
         }
     };
     // A choice or width that cannot be one character of the code page (a
@@ -56,7 +56,7 @@ QString choicesText(const PrintSettings &settings)
         code(settings.FieldWidth[column]);
     }
     flag(settings.FieldOn[EventOnSecondRow]);
-    return QString(reinterpret_cast<const QChar *>(units.data()), size);
+    return QString::fromUtf16(units.data(), qsizetype(size));
 }
 
 qint16 digitValue(char32_t character)
