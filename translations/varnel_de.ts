@@ -5,7 +5,7 @@
     <name>RecordSet</name>
     <message>
         <source>the record set is not available</source>
-        <translation>die Datensatzmenge ist nicht verfügbar</translation>
+        <translation>die Datensatzgruppe ist nicht verfügbar</translation>
     </message>
     <message>
         <source>the table is empty</source>
@@ -21,7 +21,7 @@
     </message>
     <message>
         <source>the file has no table &quot;config&quot;</source>
-        <translation>die Datei hat keine Tabelle „config“</translation>
+        <translation>die Datei enthält keine Tabelle „config“</translation>
     </message>
     <message>
         <source>the table &quot;config&quot; has no field &quot;Options&quot;</source>
@@ -33,7 +33,7 @@
     </message>
     <message>
         <source>the file is an Access database file, which this utility cannot read or write; the installation&apos;s store has to be converted to an SQLite file with a table config (Id INTEGER PRIMARY KEY, Options TEXT), its records in their old order</source>
-        <translation>die Datei ist eine Access-Datenbankdatei, die dieses Programm weder lesen noch schreiben kann; der Einstellungsspeicher der Anlage muss in eine SQLite-Datei mit einer Tabelle config (Id INTEGER PRIMARY KEY, Options TEXT) umgewandelt werden, die Datensätze in ihrer bisherigen Reihenfolge</translation>
+        <translation>die Datei ist eine Access-Datenbankdatei, die dieses Programm weder lesen noch schreiben kann; der Einstellungsspeicher der Anlage muss in eine SQLite-Datei mit einer Tabelle config (Id INTEGER PRIMARY KEY, Options TEXT) umgewandelt werden, wobei die Datensätze ihre bisherige Reihenfolge behalten</translation>
     </message>
     <message>
         <source>the file is not an SQLite database</source>
@@ -64,41 +64,13 @@
         <translation>die Tabelle hat nach ihrem letzten Datensatz keine rowid mehr frei, daher kann ein neuer Datensatz nicht ans Ende kommen</translation>
     </message>
     <message>
-        <source>the PostgreSQL server that VARNEL_STORE names</source>
-        <translation>der PostgreSQL-Server, den VARNEL_STORE nennt</translation>
-    </message>
-    <message>
         <source>its module %1 is not installed in %2</source>
         <extracomment>Of the PostgreSQL store: %1 is the module&apos;s file name, %2 a folder</extracomment>
         <translation>sein Modul %1 ist nicht in %2 installiert</translation>
     </message>
     <message>
         <source>the PostgreSQL store cannot be used: %1</source>
-        <translation>der PostgreSQL-Speicher kann nicht benutzt werden: %1</translation>
-    </message>
-    <message>
-        <source>server %1 port %2</source>
-        <translation>Server %1 Port %2</translation>
-    </message>
-    <message>
-        <source>server %1</source>
-        <translation>Server %1</translation>
-    </message>
-    <message>
-        <source>service %1</source>
-        <translation>Dienst %1</translation>
-    </message>
-    <message>
-        <source>the default server</source>
-        <translation>der Standardserver</translation>
-    </message>
-    <message>
-        <source>%1, database %2</source>
-        <translation>%1, Datenbank %2</translation>
-    </message>
-    <message>
-        <source>the server that the connection string names</source>
-        <translation>der Server, den die Verbindungszeichenkette nennt</translation>
+        <translation>der PostgreSQL-Speicher kann nicht verwendet werden: %1</translation>
     </message>
     <message>
         <source>out of memory</source>
@@ -106,11 +78,11 @@
     </message>
     <message>
         <source>the connection string holds a password, which is never used from there: keep it in ~/.pgpass or the service file</source>
-        <translation>die Verbindungszeichenkette enthält ein Passwort, das von dort nie verwendet wird: bewahren Sie es in ~/.pgpass oder in der Dienstdatei auf</translation>
+        <translation>die Verbindungszeichenfolge enthält ein Passwort, das von dort nie verwendet wird: Bewahren Sie es in ~/.pgpass oder in der Dienstdatei auf</translation>
     </message>
     <message>
         <source>the database has no table &quot;config&quot;</source>
-        <translation>die Datenbank hat keine Tabelle „config“</translation>
+        <translation>die Datenbank enthält keine Tabelle „config“</translation>
     </message>
     <message>
         <source>the table &quot;config&quot; has no field &quot;%1&quot;</source>
@@ -146,7 +118,7 @@
     </message>
     <message>
         <source>the record before it could not be added, so this one would not come in its place</source>
-        <translation>der Datensatz davor konnte nicht angefügt werden, daher käme dieser nicht an seine Stelle</translation>
+        <translation>der Datensatz davor konnte nicht hinzugefügt werden, daher käme dieser nicht an seine Stelle</translation>
     </message>
     <message>
         <source>its module %1 belongs to another version of the utility</source>
@@ -162,22 +134,22 @@
     </message>
     <message>
         <source>the file cannot be written by this user</source>
-        <translation>die Datei kann von diesem Benutzer nicht geschrieben werden</translation>
+        <translation>dieser Benutzer hat keine Schreibrechte für die Datei</translation>
     </message>
     <message>
         <source>the folder %1, where SQLite writes its journal, cannot be written by this user</source>
         <extracomment>%1 is a folder</extracomment>
-        <translation>in den Ordner %1, in den SQLite sein Journal schreibt, kann dieser Benutzer nicht schreiben</translation>
+        <translation>dieser Benutzer hat keine Schreibrechte für den Ordner %1, in den SQLite sein Journal schreibt</translation>
     </message>
     <message>
         <source>VARNEL_STORE is not a valid connection string: %1</source>
         <extracomment>VARNEL_STORE is the name of an environment variable, not to be translated</extracomment>
-        <translation>VARNEL_STORE ist keine gültige Verbindungszeichenkette: %1</translation>
+        <translation>VARNEL_STORE ist keine gültige Verbindungszeichenfolge: %1</translation>
     </message>
     <message>
         <source>the password file %1 was not read, as others may read it: its permissions should be u=rw (0600) or less</source>
         <extracomment>%1 is the password file&apos;s path</extracomment>
-        <translation>die Passwortdatei %1 wurde nicht gelesen, da andere sie lesen können: ihre Rechte sollten u=rw (0600) oder weniger sein</translation>
+        <translation>die Passwortdatei %1 wurde nicht gelesen, da andere sie lesen können: Ihre Zugriffsrechte sollten u=rw (0600) oder enger sein</translation>
     </message>
     <message>
         <source>the server did not answer within %1 s</source>
@@ -185,15 +157,15 @@
     </message>
     <message>
         <source>the connection to the server was lost</source>
-        <translation>die Verbindung zum Server ist verloren gegangen</translation>
+        <translation>die Verbindung zum Server wurde unterbrochen</translation>
     </message>
     <message>
         <source>the server did not answer within %1 s, so the step was given up; whether the server still carries it out is not known</source>
-        <translation>der Server hat nicht innerhalb von %1 s geantwortet, daher wurde der Schritt aufgegeben; ob der Server ihn noch ausführt, ist nicht bekannt</translation>
+        <translation>der Server hat nicht innerhalb von %1 s geantwortet, daher wurde der Vorgang abgebrochen; ob der Server ihn noch ausführt, ist nicht bekannt</translation>
     </message>
     <message>
         <source>the server took longer than %1 s over the step, so it cancelled it</source>
-        <translation>der Server hat für den Schritt länger als %1 s gebraucht und ihn daher abgebrochen</translation>
+        <translation>der Server hat für den Vorgang länger als %1 s gebraucht und ihn daher abgebrochen</translation>
     </message>
     <message>
         <source>the role&apos;s sessions may only read (default_transaction_read_only)</source>
@@ -237,14 +209,6 @@
     <message>
         <source>Installed fonts</source>
         <translation>Installierte Schriftarten</translation>
-    </message>
-</context>
-<context>
-    <name>SettingsStore</name>
-    <message>
-        <source>%1: %2</source>
-        <comment>where the store is: what is wrong</comment>
-        <translation>%1: %2</translation>
     </message>
 </context>
 <context>
@@ -393,19 +357,7 @@
     <message>
         <source>The settings store could not be used: %1.</source>
         <extracomment>%1 says why, in the words of the start-up report</extracomment>
-        <translation>Der Einstellungsspeicher konnte nicht benutzt werden: %1.</translation>
-    </message>
-    <message>
-        <source>The settings could not be read from %1.
-The window shows the default settings. Retry reads the store again; once it can be read, Save asks before it writes over the stored settings.</source>
-        <extracomment>%1 is where the store is and what is wrong with it</extracomment>
-        <translation>Fehler beim Lesen der Einstellungen aus %1.
-Das Fenster zeigt die Standardeinstellungen. „Wiederholen“ liest den Einstellungsspeicher erneut; sobald er lesbar ist, fragt „Speichern“ nach, bevor es die gespeicherten Einstellungen überschreibt.</translation>
-    </message>
-    <message>
-        <source>The settings were read from %1, but Save cannot write them there: %2.</source>
-        <extracomment>%1 is where the store is, %2 why it cannot be written</extracomment>
-        <translation>Die Einstellungen wurden aus %1 gelesen, aber „Speichern“ kann sie dort nicht schreiben: %2.</translation>
+        <translation>Der Einstellungsspeicher konnte nicht verwendet werden: %1.</translation>
     </message>
     <message>
         <source>The settings store holds no record, not even the first one, which belongs to the other programs.
@@ -435,13 +387,87 @@ Das Fenster zeigt die Standardeinstellungen; „Speichern“ speichert nichts, s
     </message>
     <message>
         <source>Settings store: %1</source>
-        <extracomment>%1 is where the store is: a file, or a server and its database</extracomment>
+        <extracomment>%1 is the full path of the store&apos;s file</extracomment>
         <translation>Einstellungsspeicher: %1</translation>
     </message>
     <message>
         <source>The settings were read, but Save cannot write them: %1.</source>
         <extracomment>%1 says why the store cannot be written</extracomment>
         <translation>Die Einstellungen wurden gelesen, aber „Speichern“ kann sie nicht schreiben: %1.</translation>
+    </message>
+    <message>
+        <source>The font name, the font size and the layout were not saved: %1.</source>
+        <extracomment>%1 says why, in the words of the start-up report</extracomment>
+        <translation>Der Name der Schriftart, die Schriftgröße und das Drucklayout wurden nicht gespeichert: %1.</translation>
+    </message>
+    <message>
+        <source>The font name and the font size were not saved: %1.</source>
+        <extracomment>%1 says why, in the words of the start-up report</extracomment>
+        <translation>Der Name der Schriftart und die Schriftgröße wurden nicht gespeichert: %1.</translation>
+    </message>
+    <message>
+        <source>The font name and the layout were not saved: %1.</source>
+        <extracomment>%1 says why, in the words of the start-up report</extracomment>
+        <translation>Der Name der Schriftart und das Drucklayout wurden nicht gespeichert: %1.</translation>
+    </message>
+    <message>
+        <source>The font size and the layout were not saved: %1.</source>
+        <extracomment>%1 says why, in the words of the start-up report</extracomment>
+        <translation>Die Schriftgröße und das Drucklayout wurden nicht gespeichert: %1.</translation>
+    </message>
+    <message>
+        <source>Settings store: database %2 on server %1</source>
+        <extracomment>%1 is a server&apos;s host name, address or Unix socket folder; %2 a database&apos;s name</extracomment>
+        <translation>Einstellungsspeicher: Datenbank %2 auf Server %1</translation>
+    </message>
+    <message>
+        <source>Settings store: server %1</source>
+        <extracomment>%1 is a server&apos;s host name, address or Unix socket folder</extracomment>
+        <translation>Einstellungsspeicher: Server %1</translation>
+    </message>
+    <message>
+        <source>Settings store: database %3 on server %1, port %2</source>
+        <extracomment>%1 is a server&apos;s host name, address or Unix socket folder; %2 its port number; %3 a database&apos;s name</extracomment>
+        <translation>Einstellungsspeicher: Datenbank %3 auf Server %1, Port %2</translation>
+    </message>
+    <message>
+        <source>Settings store: server %1, port %2</source>
+        <extracomment>%1 is a server&apos;s host name, address or Unix socket folder; %2 its port number</extracomment>
+        <translation>Einstellungsspeicher: Server %1, Port %2</translation>
+    </message>
+    <message>
+        <source>Settings store: database %1 on the default server</source>
+        <extracomment>The PostgreSQL server that libpq reaches when none is named; %1 is a database&apos;s name</extracomment>
+        <translation>Einstellungsspeicher: Datenbank %1 auf dem Standardserver</translation>
+    </message>
+    <message>
+        <source>Settings store: the default server</source>
+        <extracomment>The PostgreSQL server that libpq reaches when none is named</extracomment>
+        <translation>Einstellungsspeicher: Standardserver</translation>
+    </message>
+    <message>
+        <source>Settings store: the PostgreSQL server that VARNEL_STORE names</source>
+        <extracomment>VARNEL_STORE is the name of an environment variable, not to be translated</extracomment>
+        <translation>Einstellungsspeicher: der in VARNEL_STORE angegebene PostgreSQL-Server</translation>
+    </message>
+    <message>
+        <source>The settings could not be read: %1.</source>
+        <extracomment>%1 says what is wrong, in the store&apos;s words</extracomment>
+        <translation>Die Einstellungen konnten nicht gelesen werden: %1.</translation>
+    </message>
+    <message>
+        <source>The window shows the default settings. Retry reads the store again; once it can be read, Save asks before it writes over the stored settings.</source>
+        <translation>Das Fenster zeigt die Standardeinstellungen. „Wiederholen“ liest den Einstellungsspeicher erneut; sobald er lesbar ist, fragt „Speichern“ nach, bevor es die gespeicherten Einstellungen überschreibt.</translation>
+    </message>
+    <message>
+        <source>Settings store: database %2 of service %1</source>
+        <extracomment>%1 is the name of a PostgreSQL service (of pg_service.conf); %2 a database&apos;s name</extracomment>
+        <translation>Einstellungsspeicher: Datenbank %2 des Dienstes %1</translation>
+    </message>
+    <message>
+        <source>Settings store: service %1</source>
+        <extracomment>%1 is the name of a PostgreSQL service (of pg_service.conf)</extracomment>
+        <translation>Einstellungsspeicher: Dienst %1</translation>
     </message>
 </context>
 </TS>

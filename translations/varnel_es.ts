@@ -57,15 +57,11 @@
     </message>
     <message>
         <source>another program added or removed records since they were read</source>
-        <translation>otro programa añadió o quitó registros después de leerlos</translation>
+        <translation>otro programa añadió o quitó registros desde que se leyeron</translation>
     </message>
     <message>
         <source>the table has no rowid left after its last record, so a new record cannot come last</source>
         <translation>la tabla no tiene ningún rowid libre tras su último registro, así que un registro nuevo no puede ir al final</translation>
-    </message>
-    <message>
-        <source>the PostgreSQL server that VARNEL_STORE names</source>
-        <translation>el servidor PostgreSQL que indica VARNEL_STORE</translation>
     </message>
     <message>
         <source>its module %1 is not installed in %2</source>
@@ -75,30 +71,6 @@
     <message>
         <source>the PostgreSQL store cannot be used: %1</source>
         <translation>no se puede usar el almacén PostgreSQL: %1</translation>
-    </message>
-    <message>
-        <source>server %1 port %2</source>
-        <translation>servidor %1 puerto %2</translation>
-    </message>
-    <message>
-        <source>server %1</source>
-        <translation>servidor %1</translation>
-    </message>
-    <message>
-        <source>service %1</source>
-        <translation>servicio %1</translation>
-    </message>
-    <message>
-        <source>the default server</source>
-        <translation>el servidor predeterminado</translation>
-    </message>
-    <message>
-        <source>%1, database %2</source>
-        <translation>%1, base de datos %2</translation>
-    </message>
-    <message>
-        <source>the server that the connection string names</source>
-        <translation>el servidor que indica la cadena de conexión</translation>
     </message>
     <message>
         <source>out of memory</source>
@@ -162,7 +134,7 @@
     </message>
     <message>
         <source>the file cannot be written by this user</source>
-        <translation>este usuario no puede escribir el archivo</translation>
+        <translation>este usuario no puede escribir en el archivo</translation>
     </message>
     <message>
         <source>the folder %1, where SQLite writes its journal, cannot be written by this user</source>
@@ -181,7 +153,7 @@
     </message>
     <message>
         <source>the server did not answer within %1 s</source>
-        <translation>el servidor no respondió en %1 s</translation>
+        <translation>el servidor no respondió en un plazo de %1 s</translation>
     </message>
     <message>
         <source>the connection to the server was lost</source>
@@ -189,11 +161,11 @@
     </message>
     <message>
         <source>the server did not answer within %1 s, so the step was given up; whether the server still carries it out is not known</source>
-        <translation>el servidor no respondió en %1 s, así que se abandonó el paso; no se sabe si el servidor aún lo llevará a cabo</translation>
+        <translation>el servidor no respondió en un plazo de %1 s, así que se abandonó la operación; no se sabe si el servidor aún la llevará a cabo</translation>
     </message>
     <message>
         <source>the server took longer than %1 s over the step, so it cancelled it</source>
-        <translation>el servidor tardó más de %1 s en el paso, así que lo canceló</translation>
+        <translation>el servidor tardó más de %1 s en la operación, así que la canceló</translation>
     </message>
     <message>
         <source>the role&apos;s sessions may only read (default_transaction_read_only)</source>
@@ -237,14 +209,6 @@
     <message>
         <source>Installed fonts</source>
         <translation>Tipos de letra instalados</translation>
-    </message>
-</context>
-<context>
-    <name>SettingsStore</name>
-    <message>
-        <source>%1: %2</source>
-        <comment>where the store is: what is wrong</comment>
-        <translation>%1: %2</translation>
     </message>
 </context>
 <context>
@@ -318,7 +282,7 @@
     </message>
     <message>
         <source>Click, or press Alt+Down or F4, to choose from the installed fonts</source>
-        <translation>Haga clic, o pulse Alt+Abajo o F4, para elegir entre los tipos de letra instalados</translation>
+        <translation>Haga clic o pulse Alt+Abajo o F4 para elegir entre los tipos de letra instalados</translation>
     </message>
     <message>
         <source>Printer font size</source>
@@ -396,18 +360,6 @@
         <translation>No se pudo usar el almacén de configuración: %1.</translation>
     </message>
     <message>
-        <source>The settings could not be read from %1.
-The window shows the default settings. Retry reads the store again; once it can be read, Save asks before it writes over the stored settings.</source>
-        <extracomment>%1 is where the store is and what is wrong with it</extracomment>
-        <translation>No se pudo leer la configuración de %1.
-La ventana muestra la configuración predeterminada. «Reintentar» vuelve a leer el almacén; cuando se pueda leer, «Guardar» preguntará antes de sobrescribir la configuración guardada.</translation>
-    </message>
-    <message>
-        <source>The settings were read from %1, but Save cannot write them there: %2.</source>
-        <extracomment>%1 is where the store is, %2 why it cannot be written</extracomment>
-        <translation>La configuración se leyó desde %1, pero «Guardar» no puede escribirla allí: %2.</translation>
-    </message>
-    <message>
         <source>The settings store holds no record, not even the first one, which belongs to the other programs.
 The window shows the default settings; Save stores nothing until that record exists.</source>
         <translation>El almacén de configuración no contiene ningún registro, ni siquiera el primero, que pertenece a los otros programas.
@@ -419,11 +371,11 @@ La ventana muestra la configuración predeterminada; «Guardar» no almacena nad
     </message>
     <message>
         <source>Load the stored settings into the window, or save the window&apos;s settings over them?</source>
-        <translation>¿Cargar la configuración guardada en la ventana o guardar encima la configuración de la ventana?</translation>
+        <translation>¿Cargar en la ventana la configuración guardada o sustituirla por la de la ventana?</translation>
     </message>
     <message>
         <source>&amp;Load Stored Settings</source>
-        <translation>&amp;Cargar la configuración guardada</translation>
+        <translation>Ca&amp;rgar la configuración guardada</translation>
     </message>
     <message>
         <source>&amp;Save Anyway</source>
@@ -435,13 +387,87 @@ La ventana muestra la configuración predeterminada; «Guardar» no almacena nad
     </message>
     <message>
         <source>Settings store: %1</source>
-        <extracomment>%1 is where the store is: a file, or a server and its database</extracomment>
+        <extracomment>%1 is the full path of the store&apos;s file</extracomment>
         <translation>Almacén de configuración: %1</translation>
     </message>
     <message>
         <source>The settings were read, but Save cannot write them: %1.</source>
         <extracomment>%1 says why the store cannot be written</extracomment>
         <translation>La configuración se leyó, pero «Guardar» no puede escribirla: %1.</translation>
+    </message>
+    <message>
+        <source>The font name, the font size and the layout were not saved: %1.</source>
+        <extracomment>%1 says why, in the words of the start-up report</extracomment>
+        <translation>No se guardaron el nombre ni el tamaño del tipo de letra ni la disposición de impresión: %1.</translation>
+    </message>
+    <message>
+        <source>The font name and the font size were not saved: %1.</source>
+        <extracomment>%1 says why, in the words of the start-up report</extracomment>
+        <translation>No se guardaron el nombre ni el tamaño del tipo de letra: %1.</translation>
+    </message>
+    <message>
+        <source>The font name and the layout were not saved: %1.</source>
+        <extracomment>%1 says why, in the words of the start-up report</extracomment>
+        <translation>No se guardaron el nombre del tipo de letra ni la disposición de impresión: %1.</translation>
+    </message>
+    <message>
+        <source>The font size and the layout were not saved: %1.</source>
+        <extracomment>%1 says why, in the words of the start-up report</extracomment>
+        <translation>No se guardaron el tamaño del tipo de letra ni la disposición de impresión: %1.</translation>
+    </message>
+    <message>
+        <source>Settings store: database %2 on server %1</source>
+        <extracomment>%1 is a server&apos;s host name, address or Unix socket folder; %2 a database&apos;s name</extracomment>
+        <translation>Almacén de configuración: base de datos %2 en el servidor %1</translation>
+    </message>
+    <message>
+        <source>Settings store: server %1</source>
+        <extracomment>%1 is a server&apos;s host name, address or Unix socket folder</extracomment>
+        <translation>Almacén de configuración: servidor %1</translation>
+    </message>
+    <message>
+        <source>Settings store: database %3 on server %1, port %2</source>
+        <extracomment>%1 is a server&apos;s host name, address or Unix socket folder; %2 its port number; %3 a database&apos;s name</extracomment>
+        <translation>Almacén de configuración: base de datos %3 en el servidor %1, puerto %2</translation>
+    </message>
+    <message>
+        <source>Settings store: server %1, port %2</source>
+        <extracomment>%1 is a server&apos;s host name, address or Unix socket folder; %2 its port number</extracomment>
+        <translation>Almacén de configuración: servidor %1, puerto %2</translation>
+    </message>
+    <message>
+        <source>Settings store: database %1 on the default server</source>
+        <extracomment>The PostgreSQL server that libpq reaches when none is named; %1 is a database&apos;s name</extracomment>
+        <translation>Almacén de configuración: base de datos %1 en el servidor predeterminado</translation>
+    </message>
+    <message>
+        <source>Settings store: the default server</source>
+        <extracomment>The PostgreSQL server that libpq reaches when none is named</extracomment>
+        <translation>Almacén de configuración: servidor predeterminado</translation>
+    </message>
+    <message>
+        <source>Settings store: the PostgreSQL server that VARNEL_STORE names</source>
+        <extracomment>VARNEL_STORE is the name of an environment variable, not to be translated</extracomment>
+        <translation>Almacén de configuración: servidor PostgreSQL indicado en VARNEL_STORE</translation>
+    </message>
+    <message>
+        <source>The settings could not be read: %1.</source>
+        <extracomment>%1 says what is wrong, in the store&apos;s words</extracomment>
+        <translation>No se pudo leer la configuración: %1.</translation>
+    </message>
+    <message>
+        <source>The window shows the default settings. Retry reads the store again; once it can be read, Save asks before it writes over the stored settings.</source>
+        <translation>La ventana muestra la configuración predeterminada. «Reintentar» vuelve a leer el almacén; cuando se pueda leer, «Guardar» preguntará antes de sobrescribir la configuración guardada.</translation>
+    </message>
+    <message>
+        <source>Settings store: database %2 of service %1</source>
+        <extracomment>%1 is the name of a PostgreSQL service (of pg_service.conf); %2 a database&apos;s name</extracomment>
+        <translation>Almacén de configuración: base de datos %2 del servicio %1</translation>
+    </message>
+    <message>
+        <source>Settings store: service %1</source>
+        <extracomment>%1 is the name of a PostgreSQL service (of pg_service.conf)</extracomment>
+        <translation>Almacén de configuración: servicio %1</translation>
     </message>
 </context>
 </TS>

@@ -33,7 +33,7 @@
     </message>
     <message>
         <source>the file is an Access database file, which this utility cannot read or write; the installation&apos;s store has to be converted to an SQLite file with a table config (Id INTEGER PRIMARY KEY, Options TEXT), its records in their old order</source>
-        <translation>le fichier est une base de données Access, que cet utilitaire ne peut ni lire ni écrire&#xa0;; le stockage de l’installation doit être converti en un fichier SQLite avec une table config (Id INTEGER PRIMARY KEY, Options TEXT), ses enregistrements dans leur ordre d’origine</translation>
+        <translation>le fichier est une base de données Access, que cet utilitaire ne peut ni lire ni écrire&#xa0;; la base des paramètres de l’installation doit être convertie en un fichier SQLite avec une table config (Id INTEGER PRIMARY KEY, Options TEXT), ses enregistrements dans leur ordre d’origine</translation>
     </message>
     <message>
         <source>the file is not an SQLite database</source>
@@ -64,41 +64,13 @@
         <translation>la table n’a plus de rowid libre après son dernier enregistrement&#xa0;: un nouvel enregistrement ne peut donc pas venir en dernier</translation>
     </message>
     <message>
-        <source>the PostgreSQL server that VARNEL_STORE names</source>
-        <translation>le serveur PostgreSQL que désigne VARNEL_STORE</translation>
-    </message>
-    <message>
         <source>its module %1 is not installed in %2</source>
         <extracomment>Of the PostgreSQL store: %1 is the module&apos;s file name, %2 a folder</extracomment>
         <translation>son module %1 n’est pas installé dans %2</translation>
     </message>
     <message>
         <source>the PostgreSQL store cannot be used: %1</source>
-        <translation>le stockage PostgreSQL ne peut pas être utilisé&#xa0;: %1</translation>
-    </message>
-    <message>
-        <source>server %1 port %2</source>
-        <translation>serveur %1 port %2</translation>
-    </message>
-    <message>
-        <source>server %1</source>
-        <translation>serveur %1</translation>
-    </message>
-    <message>
-        <source>service %1</source>
-        <translation>service %1</translation>
-    </message>
-    <message>
-        <source>the default server</source>
-        <translation>le serveur par défaut</translation>
-    </message>
-    <message>
-        <source>%1, database %2</source>
-        <translation>%1, base de données %2</translation>
-    </message>
-    <message>
-        <source>the server that the connection string names</source>
-        <translation>le serveur que désigne la chaîne de connexion</translation>
+        <translation>la base des paramètres PostgreSQL ne peut pas être utilisée&#xa0;: %1</translation>
     </message>
     <message>
         <source>out of memory</source>
@@ -118,7 +90,7 @@
     </message>
     <message>
         <source>another program held a lock for longer than %1 ms</source>
-        <translation>un autre programme a gardé un verrou plus de %1 ms</translation>
+        <translation>un autre programme a maintenu un verrou pendant plus de %1 ms</translation>
     </message>
     <message>
         <source>the text holds a character of code 0, which the server cannot store</source>
@@ -162,12 +134,12 @@
     </message>
     <message>
         <source>the file cannot be written by this user</source>
-        <translation>le fichier ne peut pas être écrit par cet utilisateur</translation>
+        <translation>cet utilisateur n’a pas le droit d’écrire dans le fichier</translation>
     </message>
     <message>
         <source>the folder %1, where SQLite writes its journal, cannot be written by this user</source>
         <extracomment>%1 is a folder</extracomment>
-        <translation>le dossier %1, où SQLite écrit son journal, ne peut pas être écrit par cet utilisateur</translation>
+        <translation>cet utilisateur n’a pas le droit d’écrire dans le dossier %1, où SQLite écrit son journal</translation>
     </message>
     <message>
         <source>VARNEL_STORE is not a valid connection string: %1</source>
@@ -181,7 +153,7 @@
     </message>
     <message>
         <source>the server did not answer within %1 s</source>
-        <translation>le serveur n’a pas répondu dans les %1 s</translation>
+        <translation>le serveur n’a pas répondu dans un délai de %1 s</translation>
     </message>
     <message>
         <source>the connection to the server was lost</source>
@@ -189,11 +161,11 @@
     </message>
     <message>
         <source>the server did not answer within %1 s, so the step was given up; whether the server still carries it out is not known</source>
-        <translation>le serveur n’a pas répondu dans les %1 s, l’étape a donc été abandonnée&#xa0;; on ne sait pas si le serveur l’exécutera encore</translation>
+        <translation>le serveur n’a pas répondu dans un délai de %1 s, l’opération a donc été abandonnée&#xa0;; on ne sait pas si le serveur l’exécutera encore</translation>
     </message>
     <message>
         <source>the server took longer than %1 s over the step, so it cancelled it</source>
-        <translation>le serveur a mis plus de %1 s pour l’étape, il l’a donc annulée</translation>
+        <translation>le serveur a mis plus de %1 s à exécuter l’opération, il l’a donc annulée</translation>
     </message>
     <message>
         <source>the role&apos;s sessions may only read (default_transaction_read_only)</source>
@@ -240,14 +212,6 @@
     </message>
 </context>
 <context>
-    <name>SettingsStore</name>
-    <message>
-        <source>%1: %2</source>
-        <comment>where the store is: what is wrong</comment>
-        <translation>%1&#xa0;: %2</translation>
-    </message>
-</context>
-<context>
     <name>Varnel</name>
     <message>
         <source>Events Print Setting</source>
@@ -271,7 +235,7 @@
     </message>
     <message>
         <source>Time Format</source>
-        <translation>Format de l’heure</translation>
+        <translation>Format d’heure</translation>
     </message>
     <message>
         <source>System</source>
@@ -281,16 +245,16 @@
     <message>
         <source>Time format %1</source>
         <extracomment>%1 is an option&apos;s caption: a format code such as hh:mm, or System</extracomment>
-        <translation>Format de l’heure %1</translation>
+        <translation>Format d’heure %1</translation>
     </message>
     <message>
         <source>Date Format</source>
-        <translation>Format de la date</translation>
+        <translation>Format de date</translation>
     </message>
     <message>
         <source>Date format %1</source>
         <extracomment>%1 is an option&apos;s caption: a format code such as dd/mm/yy, or System</extracomment>
-        <translation>Format de la date %1</translation>
+        <translation>Format de date %1</translation>
     </message>
     <message>
         <source>Separator</source>
@@ -318,7 +282,7 @@
     </message>
     <message>
         <source>Click, or press Alt+Down or F4, to choose from the installed fonts</source>
-        <translation>Cliquez, ou appuyez sur Alt+Bas ou F4, pour choisir parmi les polices installées</translation>
+        <translation>Cliquez ou appuyez sur Alt+Bas ou F4 pour choisir parmi les polices installées</translation>
     </message>
     <message>
         <source>Printer font size</source>
@@ -349,7 +313,7 @@
     <message>
         <source>2° row</source>
         <extracomment>A check box: the event goes on a second row of its own</extracomment>
-        <translation>2e ligne</translation>
+        <translation>2ᵉ ligne</translation>
     </message>
     <message>
         <source>Print the event on a second row</source>
@@ -393,33 +357,21 @@
     <message>
         <source>The settings store could not be used: %1.</source>
         <extracomment>%1 says why, in the words of the start-up report</extracomment>
-        <translation>Le stockage des paramètres n’a pas pu être utilisé&#xa0;: %1.</translation>
-    </message>
-    <message>
-        <source>The settings could not be read from %1.
-The window shows the default settings. Retry reads the store again; once it can be read, Save asks before it writes over the stored settings.</source>
-        <extracomment>%1 is where the store is and what is wrong with it</extracomment>
-        <translation>Impossible de lire les paramètres depuis %1.
-La fenêtre affiche les paramètres par défaut. «&#xa0;Réessayer&#xa0;» relit le stockage&#xa0;; dès qu’il sera lisible, «&#xa0;Enregistrer&#xa0;» demandera confirmation avant de remplacer les paramètres enregistrés.</translation>
-    </message>
-    <message>
-        <source>The settings were read from %1, but Save cannot write them there: %2.</source>
-        <extracomment>%1 is where the store is, %2 why it cannot be written</extracomment>
-        <translation>Les paramètres ont été lus depuis %1, mais «&#xa0;Enregistrer&#xa0;» ne peut pas les y écrire&#xa0;: %2.</translation>
+        <translation>La base des paramètres n’a pas pu être utilisée&#xa0;: %1.</translation>
     </message>
     <message>
         <source>The settings store holds no record, not even the first one, which belongs to the other programs.
 The window shows the default settings; Save stores nothing until that record exists.</source>
-        <translation>Le stockage des paramètres ne contient aucun enregistrement, pas même le premier, qui appartient aux autres programmes.
+        <translation>La base des paramètres ne contient aucun enregistrement, pas même le premier, qui appartient aux autres programmes.
 La fenêtre affiche les paramètres par défaut&#xa0;; «&#xa0;Enregistrer&#xa0;» n’enregistre rien tant que cet enregistrement n’existe pas.</translation>
     </message>
     <message>
         <source>The settings store can be read now, but it could not be read when the window opened: the window does not show the stored settings.</source>
-        <translation>Le stockage des paramètres est maintenant lisible, mais il ne l’était pas à l’ouverture de la fenêtre&#xa0;: la fenêtre n’affiche pas les paramètres enregistrés.</translation>
+        <translation>La base des paramètres est maintenant lisible, mais elle ne l’était pas à l’ouverture de la fenêtre&#xa0;: la fenêtre n’affiche pas les paramètres enregistrés.</translation>
     </message>
     <message>
         <source>Load the stored settings into the window, or save the window&apos;s settings over them?</source>
-        <translation>Charger les paramètres enregistrés dans la fenêtre, ou enregistrer ceux de la fenêtre à leur place&#xa0;?</translation>
+        <translation>Charger les paramètres enregistrés dans la fenêtre ou enregistrer ceux de la fenêtre à leur place&#xa0;?</translation>
     </message>
     <message>
         <source>&amp;Load Stored Settings</source>
@@ -435,13 +387,87 @@ La fenêtre affiche les paramètres par défaut&#xa0;; «&#xa0;Enregistrer&#xa0;
     </message>
     <message>
         <source>Settings store: %1</source>
-        <extracomment>%1 is where the store is: a file, or a server and its database</extracomment>
-        <translation>Stockage des paramètres&#xa0;: %1</translation>
+        <extracomment>%1 is the full path of the store&apos;s file</extracomment>
+        <translation>Emplacement des paramètres&#xa0;: %1</translation>
     </message>
     <message>
         <source>The settings were read, but Save cannot write them: %1.</source>
         <extracomment>%1 says why the store cannot be written</extracomment>
         <translation>Les paramètres ont été lus, mais «&#xa0;Enregistrer&#xa0;» ne peut pas les écrire&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>The font name, the font size and the layout were not saved: %1.</source>
+        <extracomment>%1 says why, in the words of the start-up report</extracomment>
+        <translation>Le nom de la police, la taille de la police et la mise en page n’ont pas été enregistrés&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>The font name and the font size were not saved: %1.</source>
+        <extracomment>%1 says why, in the words of the start-up report</extracomment>
+        <translation>Le nom et la taille de la police n’ont pas été enregistrés&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>The font name and the layout were not saved: %1.</source>
+        <extracomment>%1 says why, in the words of the start-up report</extracomment>
+        <translation>Le nom de la police et la mise en page n’ont pas été enregistrés&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>The font size and the layout were not saved: %1.</source>
+        <extracomment>%1 says why, in the words of the start-up report</extracomment>
+        <translation>La taille de la police et la mise en page n’ont pas été enregistrées&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>Settings store: database %2 on server %1</source>
+        <extracomment>%1 is a server&apos;s host name, address or Unix socket folder; %2 a database&apos;s name</extracomment>
+        <translation>Emplacement des paramètres&#xa0;: base de données %2 sur le serveur %1</translation>
+    </message>
+    <message>
+        <source>Settings store: server %1</source>
+        <extracomment>%1 is a server&apos;s host name, address or Unix socket folder</extracomment>
+        <translation>Emplacement des paramètres&#xa0;: serveur %1</translation>
+    </message>
+    <message>
+        <source>Settings store: database %3 on server %1, port %2</source>
+        <extracomment>%1 is a server&apos;s host name, address or Unix socket folder; %2 its port number; %3 a database&apos;s name</extracomment>
+        <translation>Emplacement des paramètres&#xa0;: base de données %3 sur le serveur %1, port %2</translation>
+    </message>
+    <message>
+        <source>Settings store: server %1, port %2</source>
+        <extracomment>%1 is a server&apos;s host name, address or Unix socket folder; %2 its port number</extracomment>
+        <translation>Emplacement des paramètres&#xa0;: serveur %1, port %2</translation>
+    </message>
+    <message>
+        <source>Settings store: database %1 on the default server</source>
+        <extracomment>The PostgreSQL server that libpq reaches when none is named; %1 is a database&apos;s name</extracomment>
+        <translation>Emplacement des paramètres&#xa0;: base de données %1 sur le serveur par défaut</translation>
+    </message>
+    <message>
+        <source>Settings store: the default server</source>
+        <extracomment>The PostgreSQL server that libpq reaches when none is named</extracomment>
+        <translation>Emplacement des paramètres&#xa0;: serveur par défaut</translation>
+    </message>
+    <message>
+        <source>Settings store: the PostgreSQL server that VARNEL_STORE names</source>
+        <extracomment>VARNEL_STORE is the name of an environment variable, not to be translated</extracomment>
+        <translation>Emplacement des paramètres&#xa0;: serveur PostgreSQL indiqué par VARNEL_STORE</translation>
+    </message>
+    <message>
+        <source>The settings could not be read: %1.</source>
+        <extracomment>%1 says what is wrong, in the store&apos;s words</extracomment>
+        <translation>Impossible de lire les paramètres&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>The window shows the default settings. Retry reads the store again; once it can be read, Save asks before it writes over the stored settings.</source>
+        <translation>La fenêtre affiche les paramètres par défaut. «&#xa0;Réessayer&#xa0;» relit la base des paramètres&#xa0;; dès qu’elle sera lisible, «&#xa0;Enregistrer&#xa0;» demandera confirmation avant de remplacer les paramètres enregistrés.</translation>
+    </message>
+    <message>
+        <source>Settings store: database %2 of service %1</source>
+        <extracomment>%1 is the name of a PostgreSQL service (of pg_service.conf); %2 a database&apos;s name</extracomment>
+        <translation>Emplacement des paramètres&#xa0;: base de données %2 du service %1</translation>
+    </message>
+    <message>
+        <source>Settings store: service %1</source>
+        <extracomment>%1 is the name of a PostgreSQL service (of pg_service.conf)</extracomment>
+        <translation>Emplacement des paramètres&#xa0;: service %1</translation>
     </message>
 </context>
 </TS>

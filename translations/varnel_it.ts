@@ -5,7 +5,7 @@
     <name>RecordSet</name>
     <message>
         <source>the record set is not available</source>
-        <translation>l&apos;insieme di record non è disponibile</translation>
+        <translation>il recordset non è disponibile</translation>
     </message>
     <message>
         <source>the table is empty</source>
@@ -64,10 +64,6 @@
         <translation>la tabella non ha più rowid liberi dopo il suo ultimo record, quindi un nuovo record non può andare in fondo</translation>
     </message>
     <message>
-        <source>the PostgreSQL server that VARNEL_STORE names</source>
-        <translation>il server PostgreSQL indicato da VARNEL_STORE</translation>
-    </message>
-    <message>
         <source>its module %1 is not installed in %2</source>
         <extracomment>Of the PostgreSQL store: %1 is the module&apos;s file name, %2 a folder</extracomment>
         <translation>il suo modulo %1 non è installato in %2</translation>
@@ -75,30 +71,6 @@
     <message>
         <source>the PostgreSQL store cannot be used: %1</source>
         <translation>l&apos;archivio PostgreSQL non può essere usato: %1</translation>
-    </message>
-    <message>
-        <source>server %1 port %2</source>
-        <translation>server %1 porta %2</translation>
-    </message>
-    <message>
-        <source>server %1</source>
-        <translation>server %1</translation>
-    </message>
-    <message>
-        <source>service %1</source>
-        <translation>servizio %1</translation>
-    </message>
-    <message>
-        <source>the default server</source>
-        <translation>il server predefinito</translation>
-    </message>
-    <message>
-        <source>%1, database %2</source>
-        <translation>%1, database %2</translation>
-    </message>
-    <message>
-        <source>the server that the connection string names</source>
-        <translation>il server indicato dalla stringa di connessione</translation>
     </message>
     <message>
         <source>out of memory</source>
@@ -150,7 +122,7 @@
     </message>
     <message>
         <source>its module %1 belongs to another version of the utility</source>
-        <translation>il suo modulo %1 appartiene a un&apos;altra versione dell&apos;utilità</translation>
+        <translation>il suo modulo %1 appartiene a un&apos;altra versione del programma</translation>
     </message>
     <message>
         <source>%1 is a folder, not a database file</source>
@@ -162,12 +134,12 @@
     </message>
     <message>
         <source>the file cannot be written by this user</source>
-        <translation>il file non può essere scritto da questo utente</translation>
+        <translation>questo utente non ha i permessi di scrittura sul file</translation>
     </message>
     <message>
         <source>the folder %1, where SQLite writes its journal, cannot be written by this user</source>
         <extracomment>%1 is a folder</extracomment>
-        <translation>la cartella %1, dove SQLite scrive il suo journal, non può essere scritta da questo utente</translation>
+        <translation>questo utente non ha i permessi di scrittura sulla cartella %1, dove SQLite scrive il suo journal</translation>
     </message>
     <message>
         <source>VARNEL_STORE is not a valid connection string: %1</source>
@@ -189,11 +161,11 @@
     </message>
     <message>
         <source>the server did not answer within %1 s, so the step was given up; whether the server still carries it out is not known</source>
-        <translation>il server non ha risposto entro %1 s, quindi il passo è stato abbandonato; non si sa se il server lo esegua ancora</translation>
+        <translation>il server non ha risposto entro %1 s, quindi l&apos;operazione è stata abbandonata; non si sa se il server la eseguirà ancora</translation>
     </message>
     <message>
         <source>the server took longer than %1 s over the step, so it cancelled it</source>
-        <translation>il server ha impiegato più di %1 s per il passo, quindi lo ha annullato</translation>
+        <translation>il server ha impiegato più di %1 s per l&apos;operazione, quindi l&apos;ha annullata</translation>
     </message>
     <message>
         <source>the role&apos;s sessions may only read (default_transaction_read_only)</source>
@@ -201,7 +173,7 @@
     </message>
     <message>
         <source>the connection to the server broke while the record was being committed, so whether it was written is not known</source>
-        <translation>la connessione al server si è interrotta mentre il record veniva confermato, quindi non si sa se sia stato scritto</translation>
+        <translation>la connessione al server si è interrotta durante il commit del record, quindi non si sa se sia stato scritto</translation>
     </message>
     <message>
         <source>the role may not insert into the table &quot;config&quot;</source>
@@ -237,14 +209,6 @@
     <message>
         <source>Installed fonts</source>
         <translation>Caratteri installati</translation>
-    </message>
-</context>
-<context>
-    <name>SettingsStore</name>
-    <message>
-        <source>%1: %2</source>
-        <comment>where the store is: what is wrong</comment>
-        <translation>%1: %2</translation>
     </message>
 </context>
 <context>
@@ -318,7 +282,7 @@
     </message>
     <message>
         <source>Click, or press Alt+Down or F4, to choose from the installed fonts</source>
-        <translation>Fare clic, o premere Alt+Giù o F4, per scegliere tra i caratteri installati</translation>
+        <translation>Fare clic o premere Alt+Giù o F4 per scegliere tra i caratteri installati</translation>
     </message>
     <message>
         <source>Printer font size</source>
@@ -396,18 +360,6 @@
         <translation>Impossibile usare l&apos;archivio delle impostazioni: %1.</translation>
     </message>
     <message>
-        <source>The settings could not be read from %1.
-The window shows the default settings. Retry reads the store again; once it can be read, Save asks before it writes over the stored settings.</source>
-        <extracomment>%1 is where the store is and what is wrong with it</extracomment>
-        <translation>Impossibile leggere le impostazioni da %1.
-La finestra mostra le impostazioni predefinite. “Riprova” legge di nuovo l&apos;archivio; quando sarà leggibile, “Salva” chiederà conferma prima di sovrascrivere le impostazioni memorizzate.</translation>
-    </message>
-    <message>
-        <source>The settings were read from %1, but Save cannot write them there: %2.</source>
-        <extracomment>%1 is where the store is, %2 why it cannot be written</extracomment>
-        <translation>Le impostazioni sono state lette da %1, ma “Salva” non può scriverle lì: %2.</translation>
-    </message>
-    <message>
         <source>The settings store holds no record, not even the first one, which belongs to the other programs.
 The window shows the default settings; Save stores nothing until that record exists.</source>
         <translation>L&apos;archivio delle impostazioni non contiene alcun record, nemmeno il primo, che appartiene agli altri programmi.
@@ -431,17 +383,91 @@ La finestra mostra le impostazioni predefinite; “Salva” non memorizza nulla 
     </message>
     <message>
         <source>The font size box holds no number, so the font size was not taken from it.</source>
-        <translation>La casella della dimensione non contiene un numero, quindi la dimensione del carattere non è stata presa da lì.</translation>
+        <translation>La casella della dimensione non contiene un numero, quindi la dimensione del carattere non è stata presa dalla casella.</translation>
     </message>
     <message>
         <source>Settings store: %1</source>
-        <extracomment>%1 is where the store is: a file, or a server and its database</extracomment>
+        <extracomment>%1 is the full path of the store&apos;s file</extracomment>
         <translation>Archivio delle impostazioni: %1</translation>
     </message>
     <message>
         <source>The settings were read, but Save cannot write them: %1.</source>
         <extracomment>%1 says why the store cannot be written</extracomment>
         <translation>Le impostazioni sono state lette, ma “Salva” non può scriverle: %1.</translation>
+    </message>
+    <message>
+        <source>The font name, the font size and the layout were not saved: %1.</source>
+        <extracomment>%1 says why, in the words of the start-up report</extracomment>
+        <translation>Il nome del carattere, la dimensione del carattere e il layout di stampa non sono stati salvati: %1.</translation>
+    </message>
+    <message>
+        <source>The font name and the font size were not saved: %1.</source>
+        <extracomment>%1 says why, in the words of the start-up report</extracomment>
+        <translation>Il nome e la dimensione del carattere non sono stati salvati: %1.</translation>
+    </message>
+    <message>
+        <source>The font name and the layout were not saved: %1.</source>
+        <extracomment>%1 says why, in the words of the start-up report</extracomment>
+        <translation>Il nome del carattere e il layout di stampa non sono stati salvati: %1.</translation>
+    </message>
+    <message>
+        <source>The font size and the layout were not saved: %1.</source>
+        <extracomment>%1 says why, in the words of the start-up report</extracomment>
+        <translation>La dimensione del carattere e il layout di stampa non sono stati salvati: %1.</translation>
+    </message>
+    <message>
+        <source>Settings store: database %2 on server %1</source>
+        <extracomment>%1 is a server&apos;s host name, address or Unix socket folder; %2 a database&apos;s name</extracomment>
+        <translation>Archivio delle impostazioni: database %2 sul server %1</translation>
+    </message>
+    <message>
+        <source>Settings store: server %1</source>
+        <extracomment>%1 is a server&apos;s host name, address or Unix socket folder</extracomment>
+        <translation>Archivio delle impostazioni: server %1</translation>
+    </message>
+    <message>
+        <source>Settings store: database %3 on server %1, port %2</source>
+        <extracomment>%1 is a server&apos;s host name, address or Unix socket folder; %2 its port number; %3 a database&apos;s name</extracomment>
+        <translation>Archivio delle impostazioni: database %3 sul server %1, porta %2</translation>
+    </message>
+    <message>
+        <source>Settings store: server %1, port %2</source>
+        <extracomment>%1 is a server&apos;s host name, address or Unix socket folder; %2 its port number</extracomment>
+        <translation>Archivio delle impostazioni: server %1, porta %2</translation>
+    </message>
+    <message>
+        <source>Settings store: database %1 on the default server</source>
+        <extracomment>The PostgreSQL server that libpq reaches when none is named; %1 is a database&apos;s name</extracomment>
+        <translation>Archivio delle impostazioni: database %1 sul server predefinito</translation>
+    </message>
+    <message>
+        <source>Settings store: the default server</source>
+        <extracomment>The PostgreSQL server that libpq reaches when none is named</extracomment>
+        <translation>Archivio delle impostazioni: server predefinito</translation>
+    </message>
+    <message>
+        <source>Settings store: the PostgreSQL server that VARNEL_STORE names</source>
+        <extracomment>VARNEL_STORE is the name of an environment variable, not to be translated</extracomment>
+        <translation>Archivio delle impostazioni: server PostgreSQL indicato in VARNEL_STORE</translation>
+    </message>
+    <message>
+        <source>The settings could not be read: %1.</source>
+        <extracomment>%1 says what is wrong, in the store&apos;s words</extracomment>
+        <translation>Impossibile leggere le impostazioni: %1.</translation>
+    </message>
+    <message>
+        <source>The window shows the default settings. Retry reads the store again; once it can be read, Save asks before it writes over the stored settings.</source>
+        <translation>La finestra mostra le impostazioni predefinite. “Riprova” legge di nuovo l&apos;archivio; quando sarà leggibile, “Salva” chiederà conferma prima di sovrascrivere le impostazioni memorizzate.</translation>
+    </message>
+    <message>
+        <source>Settings store: database %2 of service %1</source>
+        <extracomment>%1 is the name of a PostgreSQL service (of pg_service.conf); %2 a database&apos;s name</extracomment>
+        <translation>Archivio delle impostazioni: database %2 del servizio %1</translation>
+    </message>
+    <message>
+        <source>Settings store: service %1</source>
+        <extracomment>%1 is the name of a PostgreSQL service (of pg_service.conf)</extracomment>
+        <translation>Archivio delle impostazioni: servizio %1</translation>
     </message>
 </context>
 </TS>

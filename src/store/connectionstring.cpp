@@ -46,23 +46,6 @@ QString LibpqWords(const char *message)
     return lines.join(u'\n');
 }
 
-QString DescribeServer(const QString &host, const QString &port, const QString &database,
-                       const QString &service)
-{
-    QString where;
-    if (!host.isEmpty() && !port.isEmpty())
-        where = QCoreApplication::translate("RecordSet", "server %1 port %2").arg(host, port);
-    else if (!host.isEmpty())
-        where = QCoreApplication::translate("RecordSet", "server %1").arg(host);
-    else if (!service.isEmpty())
-        where = QCoreApplication::translate("RecordSet", "service %1").arg(service);
-    else
-        where = QCoreApplication::translate("RecordSet", "the default server");
-    if (!database.isEmpty())
-        where = QCoreApplication::translate("RecordSet", "%1, database %2").arg(where, database);
-    return where;
-}
-
 QString HideSecrets(QString text, const std::vector<QByteArray> &secrets)
 {
     for (const QByteArray &secret : secrets) {
@@ -80,8 +63,7 @@ ConnectionString ParseConnectionString(const QString &text)
     char *error = nullptr;
     PQconninfoOption *options = PQconninfoParse(parsed.text.constData(), &error);
     if (!options) {
-        parsed.location =
-            QCoreApplication::translate("RecordSet", "the server that the connection string names");
+        parsed.location = StoreVariableLocation();
         parsed.unusable = HideSecrets(
             //: VARNEL_STORE is the name of an environment variable, not to be translated
             QCoreApplication::translate("RecordSet", "VARNEL_STORE is not a valid connection string: %1")
@@ -111,7 +93,7 @@ ConnectionString ParseConnectionString(const QString &text)
         }
     }
     PQconninfoFree(options);
-    parsed.location = DescribeServer(host, port, database, service);
+    parsed.location = ServerLocation(host, port, database, service);
     // The connection string shows in desktop entries, process listings and
     // shell histories: a password there is never used, lest it be kept there.
     if (givesPassword)

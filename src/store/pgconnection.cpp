@@ -180,8 +180,8 @@ bool PgConnection::connect()
     // that it ends the session, say) is not printed.
     PQsetNoticeProcessor(m_connection.get(), ignoreNotice, nullptr);
     const QString host = QString::fromUtf8(PQhost(m_connection.get()));
-    m_location = host.isEmpty() ? QString()
-                                : DescribeServer(host, QString::fromUtf8(PQport(m_connection.get())),
+    m_location = host.isEmpty() ? StoreLocation{}
+                                : ServerLocation(host, QString::fromUtf8(PQport(m_connection.get())),
                                                  QString::fromUtf8(PQdb(m_connection.get())), {});
     // A password that libpq found in ~/.pgpass or the service file must not
     // show in a message either.

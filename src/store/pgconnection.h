@@ -85,9 +85,9 @@ public:
     // when there was none (the connection failed).
     const pg_result *openFailure() const { return m_openFailure.get(); }
 
-    // "server HOST port PORT, database NAME" of the last connection tried,
-    // made or not; empty before the first or when libpq named no host.
-    QString location() const { return m_location; }
+    // The server, port and database of the last connection tried, made or
+    // not; not known before the first or when libpq named no host.
+    StoreLocation location() const { return m_location; }
 
     pg_conn *get() const { return m_connection.get(); }
 
@@ -111,7 +111,7 @@ private:
     std::chrono::steady_clock::time_point m_runEnds;
     QString m_reason;
     PgResult m_openFailure;
-    QString m_location;
+    StoreLocation m_location;
 };
 
 // A transaction of one connection: begun by its constructor, committed by

@@ -75,10 +75,10 @@ PgRecordSet::~PgRecordSet()
     EndRead();
 }
 
-QString PgRecordSet::location() const
+StoreLocation PgRecordSet::location() const
 {
-    const QString reached = m_connection.location();
-    return reached.isEmpty() ? m_connectionString.location : reached;
+    const StoreLocation reached = m_connection.location();
+    return reached.known() ? reached : m_connectionString.location;
 }
 
 QString PgRecordSet::hideSecrets(QString text) const

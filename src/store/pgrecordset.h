@@ -56,7 +56,7 @@ public:
 
     // "server HOST port PORT, database NAME", HOST being a host name or the
     // folder of a Unix socket.
-    QString location() const override;
+    StoreLocation location() const override;
     // The rights the role lacks to save, or whether its sessions may only read.
     QString writeProblem() override;
 

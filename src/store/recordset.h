@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include "storelocation.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -88,8 +90,8 @@ public:
     [[nodiscard]] virtual std::unique_ptr<RecordSave> beginSave() = 0;
 
     virtual QString lastError() const = 0;
-    // Where the records are, in the words a start-up report uses.
-    virtual QString location() const = 0;
+    // Where the records are.
+    virtual StoreLocation location() const = 0;
     // After a load that succeeded: why a save could not write the records
     // (the file or its folder, the role's rights), in the words a start-up
     // report uses; empty when nothing is known to stand in its way.

@@ -164,9 +164,9 @@ SqliteRecordSet::~SqliteRecordSet()
     EndRead();
 }
 
-QString SqliteRecordSet::location() const
+StoreLocation SqliteRecordSet::location() const
 {
-    return QFileInfo(m_fileName).absoluteFilePath();
+    return FileLocation(QFileInfo(m_fileName).absoluteFilePath());
 }
 
 bool SqliteRecordSet::failFromDatabase(int code)

@@ -58,7 +58,7 @@ public:
     ~SqliteRecordSet() override;
 
     // The file's full path.
-    QString location() const override;
+    StoreLocation location() const override;
     QString fileName() const { return m_fileName; }
     // The file or its folder, where the journal goes, that this user may
     // not write.

@@ -25,11 +25,7 @@ public:
     bool readFirst(int, std::vector<RecordValue> &) override { return false; }
     std::unique_ptr<RecordSave> beginSave() override { return nullptr; }
     QString lastError() const override { return m_reason; }
-    QString location() const override
-    {
-        return QCoreApplication::translate("RecordSet",
-                                           "the PostgreSQL server that VARNEL_STORE names");
-    }
+    StoreLocation location() const override { return StoreVariableLocation(); }
 
 private:
     QString m_reason;

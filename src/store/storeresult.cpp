@@ -3,8 +3,6 @@
 
 #include "storeresult.h"
 
-#include <QCoreApplication>
-
 #include <algorithm>
 
 int RecordOf(StoreStep step)
@@ -44,8 +42,5 @@ bool StoreResult::failed(StoreStep step) const
 
 QString StoreResult::report() const
 {
-    if (failures.empty())
-        return {};
-    return QCoreApplication::translate("SettingsStore", "%1: %2", "where the store is: what is wrong")
-        .arg(location, failures.front().reason);
+    return failures.empty() ? QString() : failures.front().reason;
 }

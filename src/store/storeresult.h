@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include "storelocation.h"
+
 #include <QString>
 
 #include <vector>
@@ -37,9 +39,9 @@ struct StepFailure {
 // ran; at most one failure a step. The store shows nothing itself: the
 // window chooses the words.
 struct [[nodiscard]] StoreResult {
-    // Where the store is, when anything failed: the file's full path, or the
-    // server and database.
-    QString location;
+    // Where the store is, when anything failed or the store cannot be
+    // written: the file, or the server and database.
+    StoreLocation location;
     std::vector<StepFailure> failures;
     // After a load that succeeded: why the store cannot be written here, in
     // the words of a start-up report; empty when it can.
@@ -51,7 +53,7 @@ struct [[nodiscard]] StoreResult {
 
     bool ok() const { return failures.empty(); }
     bool failed(StoreStep step) const;
-    // "LOCATION: REASON" of the first failure, the words of a start-up
-    // report; empty when nothing failed.
+    // The reason of the first failure, what a start-up report says is
+    // wrong; empty when nothing failed. Where the store is, is `location`.
     QString report() const;
 };

@@ -199,6 +199,100 @@ QString stepFailure(StoreStep step)
     return Varnel::tr("The settings store could not be used: %1.");
 }
 
+// What a save did not write, one line a step; steps that all failed for
+// one reason (the server down) share one sentence, so the reason is said
+// once. A store that could not be used as a whole kept every record from
+// being written: their failures say nothing more.
+QStringList saveFailures(const std::vector<StepFailure> &failures)
+{
+    const bool oneReason = failures.size() > 1
+        && std::all_of(failures.begin(), failures.end(), [&](const StepFailure &failure) {
+               return failure.step != StoreStep::Records && failure.reason == failures.front().reason;
+           });
+    if (!oneReason) {
+        QStringList lines;
+        for (const StepFailure &failure : failures) {
+            lines << withoutDoubledStop(stepFailure(failure.step).arg(failure.reason));
+            if (failure.step == StoreStep::Records)
+                break;
+        }
+        return lines;
+    }
+    const auto failed = [&](StoreStep step) {
+        return std::any_of(failures.begin(), failures.end(),
+                           [step](const StepFailure &failure) { return failure.step == step; });
+    };
+    const bool name = failed(StoreStep::FontName);
+    const bool size = failed(StoreStep::FontSize);
+    QString sentence;
+    if (name && size && failures.size() == 3)
+        //: %1 says why, in the words of the start-up report
+        sentence = Varnel::tr("The font name, the font size and the layout were not saved: %1.");
+    else if (name && size)
+        //: %1 says why, in the words of the start-up report
+        sentence = Varnel::tr("The font name and the font size were not saved: %1.");
+    else if (name)
+        //: %1 says why, in the words of the start-up report
+        sentence = Varnel::tr("The font name and the layout were not saved: %1.");
+    else
+        //: %1 says why, in the words of the start-up report
+        sentence = Varnel::tr("The font size and the layout were not saved: %1.");
+    return {withoutDoubledStop(sentence.arg(failures.front().reason))};
+}
+
+// Where the store is, in a sentence of its own under a message: one whole
+// sentence for each kind of location, so that no translation has to fit
+// a phrase it cannot see into a sentence.
+QString locationLine(const StoreLocation &where)
+{
+    const bool database = !where.database.isEmpty();
+    switch (where.kind) {
+    case StoreLocation::Kind::None:
+        break;
+    case StoreLocation::Kind::File:
+        //: %1 is the full path of the store's file
+        return Varnel::tr("Settings store: %1").arg(where.path);
+    case StoreLocation::Kind::Server:
+        if (where.port.isEmpty() && database)
+            //: %1 is a server's host name, address or Unix socket folder; %2 a database's name
+            return Varnel::tr("Settings store: database %2 on server %1").arg(where.host, where.database);
+        if (where.port.isEmpty())
+            //: %1 is a server's host name, address or Unix socket folder
+            return Varnel::tr("Settings store: server %1").arg(where.host);
+        if (database)
+            //: %1 is a server's host name, address or Unix socket folder; %2 its port number; %3 a database's name
+            return Varnel::tr("Settings store: database %3 on server %1, port %2")
+                .arg(where.host, where.port, where.database);
+        //: %1 is a server's host name, address or Unix socket folder; %2 its port number
+        return Varnel::tr("Settings store: server %1, port %2").arg(where.host, where.port);
+    case StoreLocation::Kind::Service:
+        if (database)
+            //: %1 is the name of a PostgreSQL service (of pg_service.conf); %2 a database's name
+            return Varnel::tr("Settings store: database %2 of service %1").arg(where.service, where.database);
+        //: %1 is the name of a PostgreSQL service (of pg_service.conf)
+        return Varnel::tr("Settings store: service %1").arg(where.service);
+    case StoreLocation::Kind::DefaultServer:
+        if (database)
+            //: The PostgreSQL server that libpq reaches when none is named; %1 is a database's name
+            return Varnel::tr("Settings store: database %1 on the default server").arg(where.database);
+        //: The PostgreSQL server that libpq reaches when none is named
+        return Varnel::tr("Settings store: the default server");
+    case StoreLocation::Kind::StoreVariable:
+        //: VARNEL_STORE is the name of an environment variable, not to be translated
+        return Varnel::tr("Settings store: the PostgreSQL server that VARNEL_STORE names");
+    }
+    return {};
+}
+
+// The lines of a message about the store, and where the store is when that
+// is known.
+QString withLocation(QStringList lines, const StoreLocation &where)
+{
+    if (where.known())
+        lines << locationLine(where);
+    return lines.join(u'\n');
+}
+
 } // namespace
 
 Varnel::Varnel(PrintSettings &settings, SettingsStore &store, const RegionalSettings &regional,
@@ -448,13 +542,12 @@ void Varnel::showLoaded(const StoreResult &loaded)
 void Varnel::showStartUpReport(StoreResult loaded)
 {
     while (!loaded.ok()) {
-        //: %1 is where the store is and what is wrong with it
+        //: %1 says what is wrong, in the store's words
+        const QString problem = withoutDoubledStop(tr("The settings could not be read: %1.").arg(loaded.report()));
+        const QString next = tr("The window shows the default settings. Retry reads the store again; once "
+                                "it can be read, Save asks before it writes over the stored settings.");
         QMessageBox box(QMessageBox::NoIcon, windowTitle(),
-                        withoutDoubledStop(tr("The settings could not be read from %1.\n"
-                           "The window shows the default settings. Retry reads the store "
-                           "again; once it can be read, Save asks before it writes over the "
-                           "stored settings.")
-                            .arg(loaded.report())),
+                        withLocation({problem}, loaded.location) + u'\n' + next,
                         QMessageBox::Retry | QMessageBox::Ok, this);
         box.setTextFormat(Qt::PlainText);
         // Taking the report in is the safe answer; reading again is asked for.
@@ -472,15 +565,11 @@ void Varnel::showStartUpReport(StoreResult loaded)
 QString Varnel::startUpNotes(const StoreResult &loaded) const
 {
     QStringList notes;
-    if (!loaded.writeProblem.isEmpty() && loaded.location.isEmpty()) {
+    if (!loaded.writeProblem.isEmpty()) {
         //: %1 says why the store cannot be written
-        notes << withoutDoubledStop(
-            tr("The settings were read, but Save cannot write them: %1.").arg(loaded.writeProblem));
-    } else if (!loaded.writeProblem.isEmpty()) {
-        //: %1 is where the store is, %2 why it cannot be written
-        notes << withoutDoubledStop(
-            tr("The settings were read from %1, but Save cannot write them there: %2.")
-                .arg(loaded.location, loaded.writeProblem));
+        notes << withLocation({withoutDoubledStop(tr("The settings were read, but Save cannot write them: %1.")
+                                                      .arg(loaded.writeProblem))},
+                              loaded.location);
     }
     if (loaded.empty) {
         notes << tr("The settings store holds no record, not even the first one, which belongs "
@@ -636,20 +725,10 @@ bool Varnel::mayWriteOverTheStore()
 
 QString Varnel::saveFailureDetails(const StoreResult &saved, bool gathered) const
 {
-    QStringList lines;
-    for (const StepFailure &failure : saved.failures) {
-        lines << withoutDoubledStop(stepFailure(failure.step).arg(failure.reason));
-        // A store that could not be used as a whole kept every record from
-        // being written: their failures say nothing more.
-        if (failure.step == StoreStep::Records)
-            break;
-    }
+    QStringList lines = saveFailures(saved.failures);
     if (!gathered)
         lines << tr("The font size box holds no number, so the font size was not taken from it.");
-    if (!saved.location.isEmpty())
-        //: %1 is where the store is: a file, or a server and its database
-        lines << tr("Settings store: %1").arg(saved.location);
-    return lines.join(u'\n');
+    return withLocation(lines, saved.location);
 }
 
 PreviewInput Varnel::previewInput() const

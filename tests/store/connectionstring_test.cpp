@@ -6,6 +6,8 @@
 
 #include "store/connectionstring.h"
 
+#include "printers.h"
+
 #include <gtest/gtest.h>
 
 #include <ostream>
@@ -15,7 +17,7 @@ namespace {
 struct ParseCase {
     const char *name;
     QString text;
-    QString location;
+    StoreLocation location;
     bool usable;
 };
 
@@ -23,6 +25,13 @@ void PrintTo(const ParseCase &c, std::ostream *os)
 {
     *os << c.name;
 }
+
+StoreLocation server(const char *host, const char *port, const char *database)
+{
+    return ServerLocation(host, port, database, {});
+}
+
+const StoreLocation kNamedByTheVariable = StoreVariableLocation();
 
 class ConnectionStringParseTest : public testing::TestWithParam<ParseCase> {};
 
@@ -35,7 +44,9 @@ TEST_P(ConnectionStringParseTest, SaysWhereAndWhetherAndHidesEveryPassword)
     EXPECT_EQ(parsed.location, c.location);
     EXPECT_EQ(parsed.unusable.isEmpty(), c.usable) << parsed.unusable.toStdString();
     EXPECT_FALSE(parsed.unusable.contains("s3cr")) << parsed.unusable.toStdString();
-    EXPECT_FALSE(parsed.location.contains("s3cr")) << parsed.location.toStdString();
+    for (const QString &part : {parsed.location.host, parsed.location.port, parsed.location.service,
+                                parsed.location.database})
+        EXPECT_FALSE(part.contains("s3cr")) << part.toStdString();
     // Whatever libpq or the server may quote of the string is hidden too.
     const QString quoted = HideSecrets(QStringLiteral("could not parse \"%1\"").arg(c.text), parsed.secrets);
     EXPECT_FALSE(quoted.contains("s3cr")) << quoted.toStdString();
@@ -45,24 +56,24 @@ INSTANTIATE_TEST_SUITE_P(
     Values, ConnectionStringParseTest,
     testing::Values(
         ParseCase{"KeyValue", "host=/run/postgresql port=5433 dbname=events",
-                  "server /run/postgresql port 5433, database events", true},
+                  server("/run/postgresql", "5433", "events"), true},
         ParseCase{"HostAddress", "hostaddr=192.0.2.1 dbname=events",
-                  "server 192.0.2.1, database events", true},
+                  server("192.0.2.1", "", "events"), true},
         ParseCase{"Uri", "postgresql://db.example:6543/installation?connect_timeout=10",
-                  "server db.example port 6543, database installation", true},
-        ParseCase{"Service", "service=varnel dbname=events", "service varnel, database events", true},
-        ParseCase{"Nothing", "connect_timeout=5", "the default server", true},
+                  server("db.example", "6543", "installation"), true},
+        ParseCase{"Service", "service=varnel dbname=events", ServerLocation({}, {}, "events", "varnel"), true},
+        ParseCase{"Nothing", "connect_timeout=5", ServerLocation({}, {}, {}, {}), true},
         ParseCase{"Password", "host=db.example dbname=events password=s3cr3t",
-                  "server db.example, database events", false},
-        ParseCase{"QuotedPassword", "host=db.example password='s3cr3t x'", "server db.example", false},
-        ParseCase{"SslPassword", "host=db.example sslpassword=s3cr3t", "server db.example", false},
+                  server("db.example", "", "events"), false},
+        ParseCase{"QuotedPassword", "host=db.example password='s3cr3t x'", server("db.example", "", ""), false},
+        ParseCase{"SslPassword", "host=db.example sslpassword=s3cr3t", server("db.example", "", ""), false},
         ParseCase{"UriPassword", "postgresql://varnel:s3cr%33t@db.example/events",
-                  "server db.example, database events", false},
+                  server("db.example", "", "events"), false},
         ParseCase{"NotValidUri", "postgresql://varnel:s3cr3t@[::1/events",
-                  "the server that the connection string names", false},
+                  kNamedByTheVariable, false},
         ParseCase{"Unterminated", "host=x password=s3cr3t 'unterminated",
-                  "the server that the connection string names", false},
-        ParseCase{"NotAConnectionString", "cfg.mdb", "the server that the connection string names",
+                  kNamedByTheVariable, false},
+        ParseCase{"NotAConnectionString", "cfg.mdb", kNamedByTheVariable,
                   false}),
     [](const auto &info) { return std::string(info.param.name); });
 

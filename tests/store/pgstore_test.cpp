@@ -45,12 +45,16 @@ struct Store {
         : store(std::make_unique<PgRecordSet>(connectionString, kLockWaitMs))
     {
     }
+    // What went wrong; where, in `location`.
     QString load()
     {
-        return store.LoadPrintFont(loaded, QLocale::c()).report();
+        const StoreResult result = store.LoadPrintFont(loaded, QLocale::c());
+        location = result.location;
+        return result.report();
     }
     SettingsStore store;
     PrintSettings loaded;
+    StoreLocation location;
 };
 
 PrintSettings toSave()
@@ -62,12 +66,9 @@ const QString kSavedText = EncodeOptionsText(toSave());
 const Options kFourRecords = {kRecord1, "Arial", "10", "old"};
 const Options kFourRecordsSaved = {kRecord1, "Courier New", "9", kSavedText};
 
-QString locationOf(const PgServer &server, const QString &database)
+StoreLocation locationOf(const PgServer &server, const QString &database)
 {
-    return QStringLiteral("server %1 port %2, database %3")
-        .arg(server.socketDirectory())
-        .arg(server.port())
-        .arg(database);
+    return ServerLocation(server.socketDirectory(), QString::number(server.port()), database, {});
 }
 
 // Sets an environment variable for the life of the object.
@@ -189,7 +190,7 @@ TEST(ConnectionStringTest, APasswordComesFromThePasswordFileAndNeverShows)
     writePasswords(wrong);
     Store refused(connection);
     const QString report = refused.load();
-    EXPECT_TRUE(report.startsWith(locationOf(server, database.name()) + ": ")) << report.toStdString();
+    EXPECT_EQ(refused.location, locationOf(server, database.name()));
     EXPECT_TRUE(report.contains("password authentication failed")) << report.toStdString();
     EXPECT_FALSE(report.contains("the password file")) << "a file of mode 0600 is read";
     EXPECT_FALSE(report.contains(wrong));
@@ -228,7 +229,7 @@ struct UnusableCase {
     QString role;
     QString setUp; // SQL on a database whose table holds records 1 and 2
     QString database; // another database than the test's, if set
-    QString reason;   // what the report says after the location
+    QString reason;   // what the report says is wrong
 };
 
 void PrintTo(const UnusableCase &c, std::ostream *os)
@@ -249,7 +250,7 @@ TEST_P(UnusableTest, IsReportedWithServerDatabaseAndReasonAndSavesNothing)
 
     Store store(server.connectionString(name, c.role));
     const QString report = store.load();
-    EXPECT_TRUE(report.startsWith(locationOf(server, name) + ": ")) << report.toStdString();
+    EXPECT_EQ(store.location, locationOf(server, name));
     EXPECT_TRUE(report.contains(c.reason)) << report.toStdString();
     EXPECT_EQ(store.loaded, PrintSettings{});
     EXPECT_FALSE(store.store.RegPrintFont(toSave()).ok());
@@ -311,7 +312,7 @@ TEST_F(ServerDownTest, DownAtStartTheDefaultsShowAndSaveFailsUntilItIsBack)
     server.stop();
     Store store(database.connectionString());
     const QString report = store.load();
-    EXPECT_TRUE(report.startsWith(locationOf(server, database.name()) + ": ")) << report.toStdString();
+    EXPECT_EQ(store.location, locationOf(server, database.name()));
     // libpq's two lines stay two, each trimmed.
     EXPECT_TRUE(report.contains("No such file or directory\nIs the server running locally"))
         << report.toStdString();

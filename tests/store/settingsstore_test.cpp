@@ -214,8 +214,9 @@ TEST(StoreFaultTest, UnusableFilesAreReportedWithTheirReason)
 
         Store store(file.path());
         PrintSettings s;
-        EXPECT_EQ(store.store.LoadPrintFont(s, QLocale::c()).report(),
-                  QFileInfo(file.path()).absoluteFilePath() + ": " + c.reason);
+        const StoreResult loaded = store.store.LoadPrintFont(s, QLocale::c());
+        EXPECT_EQ(loaded.report(), c.reason);
+        EXPECT_EQ(loaded.location, FileLocation(QFileInfo(file.path()).absoluteFilePath()));
         EXPECT_EQ(s, PrintSettings{});
         EXPECT_FALSE(store.store.RegPrintFont(toSave()).ok());
 

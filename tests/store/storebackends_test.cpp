@@ -65,7 +65,7 @@ public:
     virtual std::unique_ptr<RecordSet> recordSet() const = 0;
     virtual Options options() const = 0;
     virtual std::vector<OtherColumns> otherColumns() const = 0;
-    // What a start-up report says after the location when the table is missing.
+    // What a start-up report says is wrong when the table is missing.
     virtual QString noTableReason() const = 0;
     // Another program's trigger refuses to change the record with that Id.
     virtual void refuseChangesTo(int id) = 0;
@@ -651,8 +651,9 @@ TEST_P(StoreTest, AStoreWithoutTheTableIsReportedAndSavesNothing)
     const std::unique_ptr<RecordSet> probe = test->recordSet();
     Store store(*test);
     PrintSettings s = toSave();
-    EXPECT_EQ(store.store.LoadPrintFont(s, QLocale::c()).report(),
-              probe->location() + ": " + test->noTableReason());
+    const StoreResult loaded = store.store.LoadPrintFont(s, QLocale::c());
+    EXPECT_EQ(loaded.report(), test->noTableReason());
+    EXPECT_EQ(loaded.location, probe->location());
     EXPECT_EQ(s, PrintSettings{});
     EXPECT_FALSE(store.store.RegPrintFont(toSave()).ok());
 }

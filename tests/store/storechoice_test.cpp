@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include "printers.h"
+
 namespace {
 
 // Which store VARNEL_STORE chooses shows in where its records are said to
@@ -18,7 +20,7 @@ namespace {
 struct ChoiceCase {
     const char *name;
     QString variable;
-    QString location; // empty: cfg.mdb in the working directory
+    StoreLocation location; // not known: cfg.mdb in the working directory
 };
 
 void PrintTo(const ChoiceCase &c, std::ostream *os)
@@ -31,8 +33,8 @@ class StoreChoiceTest : public testing::TestWithParam<ChoiceCase> {};
 TEST_P(StoreChoiceTest, NamesTheStoreTheVariableAsksFor)
 {
     const ChoiceCase &c = GetParam();
-    const QString expected =
-        c.location.isEmpty() ? QDir::current().absoluteFilePath("cfg.mdb") : c.location;
+    const StoreLocation expected =
+        c.location.known() ? c.location : FileLocation(QDir::current().absoluteFilePath("cfg.mdb"));
     EXPECT_EQ(ChooseRecordSet(c.variable, QStringLiteral(VARNEL_TEST_MODULE_FOLDER))->location(), expected);
 }
 
@@ -42,18 +44,18 @@ INSTANTIATE_TEST_SUITE_P(
         ChoiceCase{"Empty", "", {}},
         ChoiceCase{"Blank", " \t ", {}},
         ChoiceCase{"KeyValue", "host=/run/postgresql port=5433 dbname=events",
-                   "server /run/postgresql port 5433, database events"},
+                   ServerLocation("/run/postgresql", "5433", "events", {})},
         ChoiceCase{"Uri", "postgresql://db.example/installation",
-                   "server db.example, database installation"},
+                   ServerLocation("db.example", {}, "installation", {})},
         ChoiceCase{"UriWithPort", "postgresql://db.example:6543/installation?connect_timeout=10",
-                   "server db.example port 6543, database installation"},
-        ChoiceCase{"Service", "service=varnel", "service varnel"},
+                   ServerLocation("db.example", "6543", "installation", {})},
+        ChoiceCase{"Service", "service=varnel", ServerLocation({}, {}, {}, "varnel")},
         ChoiceCase{"ServiceAndDatabase", "service=varnel dbname=events",
-                   "service varnel, database events"},
+                   ServerLocation({}, {}, "events", "varnel")},
         ChoiceCase{"PasswordLeftOut", "host=db.example dbname=events password=hunter2",
-                   "server db.example, database events"},
+                   ServerLocation("db.example", {}, "events", {})},
         ChoiceCase{"NotAConnectionString", "cfg.mdb",
-                   "the server that the connection string names"}),
+                   StoreVariableLocation()}),
     [](const auto &info) { return std::string(info.param.name); });
 
 // Without the server's module the program still starts: the report says what
@@ -67,9 +69,9 @@ TEST(StoreChoiceTest, AMissingServerModuleIsReportedAndSavesFail)
     PrintSettings settings;
     const StoreResult loaded = store.LoadPrintFont(settings);
     const QString report = loaded.report();
+    EXPECT_EQ(loaded.location, StoreVariableLocation());
     EXPECT_TRUE(report.startsWith(QStringLiteral(
-        "the PostgreSQL server that VARNEL_STORE names: the PostgreSQL store cannot be used: "
-        "its module varnel-pgstore.so is not installed in ")))
+        "the PostgreSQL store cannot be used: its module varnel-pgstore.so is not installed in ")))
         << report.toStdString();
     EXPECT_EQ(settings, PrintSettings{});
     const StoreResult saved = store.RegPrintFont(settings);
@@ -84,10 +86,11 @@ TEST(StoreChoiceTest, AModuleOfAnotherVersionIsReportedAndNeverCalled)
     SettingsStore store(ChooseRecordSet(QStringLiteral("service=varnel"),
                                         QStringLiteral(VARNEL_OTHER_VERSION_FOLDER)));
     PrintSettings settings;
-    const QString report = store.LoadPrintFont(settings).report();
-    EXPECT_EQ(report, QStringLiteral("the PostgreSQL server that VARNEL_STORE names: the PostgreSQL "
-                                     "store cannot be used: its module %1/varnel-pgstore.so belongs "
-                                     "to another version of the utility")
+    const StoreResult loaded = store.LoadPrintFont(settings);
+    EXPECT_EQ(loaded.location, StoreVariableLocation());
+    EXPECT_EQ(loaded.report(), QStringLiteral("the PostgreSQL store cannot be used: its module "
+                                              "%1/varnel-pgstore.so belongs to another version of "
+                                              "the utility")
                           .arg(QStringLiteral(VARNEL_OTHER_VERSION_FOLDER)));
     EXPECT_EQ(settings, PrintSettings{});
     EXPECT_FALSE(store.RegPrintFont(settings).ok());

@@ -52,7 +52,8 @@ TEST(StoreFileTest, WhatIsNoDatabaseFileIsNamedAndNeverOpened)
         SettingsStore store(path, 100);
         PrintSettings loaded = LayoutToSave();
         const StoreResult result = store.LoadPrintFont(loaded, QLocale::c());
-        EXPECT_EQ(result.report(), QFileInfo(path).absoluteFilePath() + ": " + c.reason);
+        EXPECT_EQ(result.report(), c.reason);
+        EXPECT_EQ(result.location, FileLocation(QFileInfo(path).absoluteFilePath()));
         EXPECT_EQ(loaded, PrintSettings{});
         const StoreResult saved = store.RegPrintFont(LayoutToSave());
         ASSERT_FALSE(saved.ok());

@@ -126,7 +126,7 @@ public:
         return save ? std::make_unique<Save>(*this, std::move(save)) : nullptr;
     }
     QString lastError() const override { return m_records.lastError(); }
-    QString location() const override { return m_records.location(); }
+    StoreLocation location() const override { return m_records.location(); }
 
 private:
     class Save final : public RecordSave {

@@ -45,6 +45,21 @@ inline void PrintTo(const PrintSettings &s, std::ostream *os)
     *os << '}';
 }
 
+inline void PrintTo(const StoreLocation &where, std::ostream *os)
+{
+    *os << "{kind " << int(where.kind) << " path ";
+    PrintTo(where.path, os);
+    *os << " host ";
+    PrintTo(where.host, os);
+    *os << " port ";
+    PrintTo(where.port, os);
+    *os << " service ";
+    PrintTo(where.service, os);
+    *os << " database ";
+    PrintTo(where.database, os);
+    *os << '}';
+}
+
 inline void PrintTo(const StepFailure &f, std::ostream *os)
 {
     *os << "{record " << RecordOf(f.step) << ": ";

@@ -24,6 +24,7 @@
 #include <QApplication>
 #include <QDateTime>
 #include <QGroupBox>
+#include <QKeySequence>
 #include <QHash>
 #include <QLabel>
 #include <QLineEdit>
@@ -261,6 +262,160 @@ Outcome previewAndSave()
     return outcome;
 }
 
+// The controls among the captions that share an access key (Alt and the
+// letter after "&"), each clash as "caption / caption"; empty when none do.
+QStringList sharedAccessKeys(const QStringList &captions)
+{
+    QHash<QString, QString> owner;
+    QStringList clashes;
+    for (const QString &caption : captions) {
+        const QString key = QKeySequence::mnemonic(caption).toString(QKeySequence::PortableText);
+        if (key.isEmpty())
+            continue;
+        if (owner.contains(key))
+            clashes << owner.value(key) + QStringLiteral(" / ") + caption;
+        owner.insert(key, caption);
+    }
+    return clashes;
+}
+
+// The captions of the controls of a window that an access key reaches:
+// buttons, frames, and labels that lead to a control.
+QStringList accessKeyCaptions(const QWidget &window)
+{
+    QStringList captions;
+    for (const QWidget *widget : window.findChildren<QWidget *>()) {
+        if (const auto *button = qobject_cast<const QAbstractButton *>(widget))
+            captions << button->text();
+        else if (const auto *frame = qobject_cast<const QGroupBox *>(widget))
+            captions << frame->title();
+        else if (const auto *label = qobject_cast<const QLabel *>(widget); label && label->buddy())
+            captions << label->text();
+    }
+    return captions;
+}
+
+// What the store says while the server is gone: the same words for the
+// load and for every step of a save.
+QString connectionLost()
+{
+    return QCoreApplication::translate("RecordSet", "the connection to the server was lost");
+}
+
+class LostSave final : public RecordSave {
+public:
+    bool empty() const override { return false; }
+    std::optional<bool> holds(int) override { return true; }
+    bool write(int, const FieldValue &) override { return false; }
+    bool readLocked(int, RecordValue &) override { return false; }
+    QString lastError() const override { return connectionLost(); }
+};
+
+// A store at the given place that cannot be read, and where every step
+// of a save fails, for the one reason that the connection was lost.
+class LostRecords final : public RecordSet {
+public:
+    explicit LostRecords(StoreLocation where) : m_where(std::move(where)) {}
+    bool readFirst(int, std::vector<RecordValue> &) override { return false; }
+    std::unique_ptr<RecordSave> beginSave() override { return std::make_unique<LostSave>(); }
+    QString lastError() const override { return connectionLost(); }
+    StoreLocation location() const override { return m_where; }
+
+private:
+    StoreLocation m_where;
+};
+
+// Each kind of place a store can be, as the start-up report and the save
+// message name it.
+const StoreLocation kLocations[] = {
+    FileLocation(QStringLiteral("/srv/varnel/cfg.mdb")),
+    ServerLocation({}, {}, {}, {}),
+    ServerLocation({}, {}, QStringLiteral("events"), {}),
+    ServerLocation(QStringLiteral("db.example"), QStringLiteral("6543"), QStringLiteral("events"), {}),
+    ServerLocation(QStringLiteral("db.example"), QStringLiteral("6543"), {}, {}),
+    ServerLocation(QStringLiteral("db.example"), {}, QStringLiteral("events"), {}),
+    ServerLocation({}, {}, QStringLiteral("events"), QStringLiteral("varnel")),
+    ServerLocation({}, {}, {}, QStringLiteral("varnel")),
+    StoreVariableLocation(),
+};
+const char *const kLocationNames[] = {
+    "file", "default server", "database on the default server", "database on a server and port",
+    "server and port", "database on a server", "database of a service", "service",
+    "server of the variable",
+};
+
+// The whole sentences a native speaker reads in each language: the start-up
+// report's first line, the save message's, and the line that names the
+// store, one for each of kLocations.
+struct Sentences {
+    const char *language;
+    QString reading;
+    QString saving;
+    QStringList places;
+};
+
+const Sentences kSentences[] = {
+    {"en", "The settings could not be read: the connection to the server was lost.",
+     "The font name, the font size and the layout were not saved: the connection to the server was lost.",
+     {"Settings store: /srv/varnel/cfg.mdb",
+      "Settings store: the default server",
+      "Settings store: database events on the default server",
+      "Settings store: database events on server db.example, port 6543",
+      "Settings store: server db.example, port 6543",
+      "Settings store: database events on server db.example",
+      "Settings store: database events of service varnel",
+      "Settings store: service varnel",
+      "Settings store: the PostgreSQL server that VARNEL_STORE names"}},
+    {"de", "Die Einstellungen konnten nicht gelesen werden: die Verbindung zum Server wurde unterbrochen.",
+     "Der Name der Schriftart, die Schriftgröße und das Drucklayout wurden nicht gespeichert: die "
+     "Verbindung zum Server wurde unterbrochen.",
+     {"Einstellungsspeicher: /srv/varnel/cfg.mdb",
+      "Einstellungsspeicher: Standardserver",
+      "Einstellungsspeicher: Datenbank events auf dem Standardserver",
+      "Einstellungsspeicher: Datenbank events auf Server db.example, Port 6543",
+      "Einstellungsspeicher: Server db.example, Port 6543",
+      "Einstellungsspeicher: Datenbank events auf Server db.example",
+      "Einstellungsspeicher: Datenbank events des Dienstes varnel",
+      "Einstellungsspeicher: Dienst varnel",
+      "Einstellungsspeicher: der in VARNEL_STORE angegebene PostgreSQL-Server"}},
+    {"fr", "Impossible de lire les paramètres\u00a0: la connexion au serveur a été perdue.",
+     "Le nom de la police, la taille de la police et la mise en page n’ont pas été enregistrés\u00a0: la "
+     "connexion au serveur a été perdue.",
+     {"Emplacement des paramètres\u00a0: /srv/varnel/cfg.mdb",
+      "Emplacement des paramètres\u00a0: serveur par défaut",
+      "Emplacement des paramètres\u00a0: base de données events sur le serveur par défaut",
+      "Emplacement des paramètres\u00a0: base de données events sur le serveur db.example, port 6543",
+      "Emplacement des paramètres\u00a0: serveur db.example, port 6543",
+      "Emplacement des paramètres\u00a0: base de données events sur le serveur db.example",
+      "Emplacement des paramètres\u00a0: base de données events du service varnel",
+      "Emplacement des paramètres\u00a0: service varnel",
+      "Emplacement des paramètres\u00a0: serveur PostgreSQL indiqué par VARNEL_STORE"}},
+    {"it", "Impossibile leggere le impostazioni: la connessione al server è stata persa.",
+     "Il nome del carattere, la dimensione del carattere e il layout di stampa non sono stati salvati: la "
+     "connessione al server è stata persa.",
+     {"Archivio delle impostazioni: /srv/varnel/cfg.mdb",
+      "Archivio delle impostazioni: server predefinito",
+      "Archivio delle impostazioni: database events sul server predefinito",
+      "Archivio delle impostazioni: database events sul server db.example, porta 6543",
+      "Archivio delle impostazioni: server db.example, porta 6543",
+      "Archivio delle impostazioni: database events sul server db.example",
+      "Archivio delle impostazioni: database events del servizio varnel",
+      "Archivio delle impostazioni: servizio varnel",
+      "Archivio delle impostazioni: server PostgreSQL indicato in VARNEL_STORE"}},
+    {"es", "No se pudo leer la configuración: se perdió la conexión con el servidor.",
+     "No se guardaron el nombre ni el tamaño del tipo de letra ni la disposición de impresión: se perdió "
+     "la conexión con el servidor.",
+     {"Almacén de configuración: /srv/varnel/cfg.mdb",
+      "Almacén de configuración: servidor predeterminado",
+      "Almacén de configuración: base de datos events en el servidor predeterminado",
+      "Almacén de configuración: base de datos events en el servidor db.example, puerto 6543",
+      "Almacén de configuración: servidor db.example, puerto 6543",
+      "Almacén de configuración: base de datos events en el servidor db.example",
+      "Almacén de configuración: base de datos events del servicio varnel",
+      "Almacén de configuración: servicio varnel",
+      "Almacén de configuración: servidor PostgreSQL indicado en VARNEL_STORE"}},
+};
+
 } // namespace
 
 class TranslationsTest : public QObject {
@@ -338,6 +493,37 @@ private slots:
     }
 
     void cleanupTestCase() { m_session.reset(); }
+
+    // Qt's word for a standard button under GNOME, whose theme gives it an
+    // access key ("&Cancel"); a button it does not name keeps the generic word.
+    QString gnomeWord(const QString &name, const QString &shown)
+    {
+        const char *source = name == QLatin1String("Ok") ? "&OK"
+            : name == QLatin1String("Cancel")            ? "&Cancel"
+                                                         : nullptr;
+        if (!source)
+            return shown;
+        if (m_language == QLatin1String("en"))
+            return QString::fromLatin1(source);
+        return m_qtReference.translate("QGnomeTheme", source);
+    }
+
+    // The clashes of access keys in each box that opened, its standard
+    // buttons in the generic words and in GNOME's.
+    QStringList sharedAccessKeysIn(const MessageBoxes &boxes)
+    {
+        QStringList clashes;
+        for (qsizetype i = 0; i < boxes.buttons.size(); ++i) {
+            QStringList names = boxes.buttons[i].split(u' ');
+            names.removeAll(QStringLiteral("icon"));
+            const QStringList shown = boxes.buttonTexts[i].split(u'|');
+            QStringList underGnome;
+            for (qsizetype b = 0; b < shown.size(); ++b)
+                underGnome << gnomeWord(QString(names.value(b)).remove(u'*'), shown[b]);
+            clashes << sharedAccessKeys(shown) << sharedAccessKeys(underGnome);
+        }
+        return clashes;
+    }
 
     // The buttons in the words the desktop uses for them: the translation
     // found is the one of the desktop's language.
@@ -444,15 +630,14 @@ private slots:
         window.show();
         QTRY_COMPARE(boxes.texts.size(), 1);
 
-        const QString problem = expected({"SettingsStore", "%1: %2"})
-                                    .arg(path, expected({"RecordSet", "the file does not exist"}));
         QCOMPARE(boxes.captions, QStringList{expected(varnel("Events Print Setting"))});
         QCOMPARE(boxes.texts,
-                 QStringList{expected(varnel("The settings could not be read from %1.\nThe window "
-                                             "shows the default settings. Retry reads the store "
-                                             "again; once it can be read, Save asks before it "
-                                             "writes over the stored settings."))
-                                 .arg(problem)});
+                 QStringList{expected(varnel("The settings could not be read: %1."))
+                                 .arg(expected({"RecordSet", "the file does not exist"}))
+                             + u'\n' + expected(varnel("Settings store: %1")).arg(path) + u'\n'
+                             + expected(varnel("The window shows the default settings. Retry reads the "
+                                               "store again; once it can be read, Save asks before it "
+                                               "writes over the stored settings."))});
         QCOMPARE(boxes.buttonTexts, QStringList{qtWord("OK") + u'|' + qtWord("Retry")});
     }
 
@@ -508,6 +693,86 @@ private slots:
         QCOMPARE(boxes.texts, QStringList{QStringLiteral("errore RegPrintFont")});
         QCOMPARE(boxes.details, QStringList{expected(varnel("The font size box holds no number, so "
                                                             "the font size was not taken from it."))});
+    }
+
+    // An access key reaches one control in each window: Alt and a letter
+    // never stand for two of them.
+    void everyWindowHasOneControlForEachAccessKey()
+    {
+        for (const char *name : {kVarnel, kSetFont}) {
+            const QStringList captions = accessKeyCaptions(*window(name));
+            QVERIFY2(captions.size() >= 2, name);
+            const QStringList clashes = sharedAccessKeys(captions);
+            QVERIFY2(clashes.isEmpty(), qPrintable(QLatin1String(name) + QStringLiteral(": ")
+                                                   + clashes.join(QStringLiteral("; "))));
+        }
+    }
+
+    // In every message box, Qt's standard buttons included: the start-up
+    // report (OK, Retry), the question after a failed load (Cancel beside
+    // ours) and the save message, in Qt's generic words and in those of
+    // GNOME's theme, which gives OK and Cancel access keys.
+    void everyMessageBoxHasOneControlForEachAccessKey()
+    {
+        MessageBoxes boxes({QStringLiteral("Ok"), QStringLiteral("Cancel")});
+        {
+            StoreFile file(storedRecords());
+            OtherProgram other(file.path());
+            other.exec("BEGIN EXCLUSIVE");
+            SettingsStore store(file.path(), 100);
+            PrintSettings settings;
+            Varnel window(settings, store, RegionalSettings{});
+            window.show();
+            QTRY_COMPARE(boxes.texts.size(), 1);
+            other.exec("ROLLBACK");
+            QTest::mouseClick(window.findChild<QWidget *>(QStringLiteral("Registra")), Qt::LeftButton);
+            QCOMPARE(boxes.texts.size(), 2);
+        }
+        {
+            WindowSession session(storedRecords());
+            session.control<QLineEdit>("PrintFontSize")->clear();
+            QTest::mouseClick(session.control("Registra"), Qt::LeftButton);
+            QCOMPARE(boxes.texts.size(), 3);
+        }
+        QCOMPARE(boxes.buttons, QStringList({"Ok* Retry", "icon Cancel LoadStoredButton* SaveAnywayButton", "Ok"}));
+        const QStringList clashes = sharedAccessKeysIn(boxes);
+        QVERIFY2(clashes.isEmpty(), qPrintable(clashes.join(QStringLiteral("; "))));
+    }
+
+    void theStoreIsNamedInWholeSentences_data()
+    {
+        QTest::addColumn<int>("place");
+        for (int i = 0; i < int(std::size(kLocations)); ++i)
+            QTest::addRow("%s", kLocationNames[i]) << i;
+    }
+
+    // For each kind of place, the start-up report and the save message in
+    // whole sentences of the language: what is wrong, then where the store
+    // is in a sentence of its own. A reason that every step of the save
+    // shares is said once.
+    void theStoreIsNamedInWholeSentences()
+    {
+        QFETCH(int, place);
+        const auto sentences = std::find_if(std::begin(kSentences), std::end(kSentences),
+                                            [&](const Sentences &s) { return m_language == QLatin1String(s.language); });
+        QVERIFY(sentences != std::end(kSentences));
+        const QString where = sentences->places.value(place);
+
+        SettingsStore store(std::make_unique<LostRecords>(kLocations[place]));
+        PrintSettings settings;
+        MessageBoxes boxes;
+        Varnel window(settings, store, RegionalSettings{});
+        window.show();
+        QTRY_COMPARE(boxes.texts.size(), 1);
+        QCOMPARE(boxes.texts[0],
+                 sentences->reading + u'\n' + where + u'\n'
+                     + expected(varnel("The window shows the default settings. Retry reads the store again; "
+                                       "once it can be read, Save asks before it writes over the stored "
+                                       "settings.")));
+
+        QTest::mouseClick(window.findChild<QWidget *>(QStringLiteral("Registra")), Qt::LeftButton);
+        QCOMPARE(boxes.texts, QStringList({boxes.texts[0], kSaveFailedMessage}));
+        QCOMPARE(boxes.details[1], sentences->saving + u'\n' + where);
     }
 
     // The translation changes no stored byte and no printed character: the

@@ -101,10 +101,11 @@ private slots:
         Varnel window(settings, store, RegionalSettings{});
         window.show();
         QTRY_COMPARE(boxes.texts.size(), 1);
-        const QString where = QStringLiteral("server %1 port %2, database %3: ")
+        const QString where = QStringLiteral("\nSettings store: database %3 on server %1, port %2\n")
                                   .arg(server.socketDirectory())
                                   .arg(server.port())
                                   .arg(database.name());
+        QVERIFY2(boxes.texts[0].startsWith("The settings could not be read: "), qPrintable(boxes.texts[0]));
         QVERIFY2(boxes.texts[0].contains(where), qPrintable(boxes.texts[0]));
         // libpq's words end in a question ("…on that socket?"), kept on lines
         // of their own, with no full stop of the report's added after it.
@@ -191,13 +192,13 @@ private slots:
         window.show();
         QTRY_COMPARE(boxes.texts.size(), 1);
         QCOMPARE(window.findChild<QLineEdit *>("PrintFontName")->text(), QString("Arial"));
-        const QString where = QStringLiteral("server %1 port %2, database %3")
+        const QString where = QStringLiteral(".\nSettings store: database %3 on server %1, port %2")
                                   .arg(server.socketDirectory())
                                   .arg(server.port())
                                   .arg(database.name());
-        QVERIFY2(boxes.texts[0].startsWith(QStringLiteral("The settings were read from %1, but Save "
-                                                           "cannot write them there: ").arg(where)),
+        QVERIFY2(boxes.texts[0].startsWith("The settings were read, but Save cannot write them: "),
                  qPrintable(boxes.texts[0]));
+        QVERIFY2(boxes.texts[0].endsWith(where), qPrintable(boxes.texts[0]));
         QVERIFY2(boxes.texts[0].contains(QStringLiteral("the role may not insert into the table \"config\"")),
                  qPrintable(boxes.texts[0]));
 

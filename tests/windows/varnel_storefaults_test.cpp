@@ -67,7 +67,7 @@ public:
         return m_records.beginSave();
     }
     QString lastError() const override { return m_records.lastError(); }
-    QString location() const override { return m_records.location(); }
+    StoreLocation location() const override { return m_records.location(); }
     QString writeProblem() override { return m_records.writeProblem(); }
 
 private:
@@ -108,6 +108,11 @@ struct Fixture {
     void clickSave() { QTest::mouseClick(control("Registra"), Qt::LeftButton); }
     bool line2Shown() const { return control<QLabel>("Riga2")->isVisibleTo(window.get()); }
     QString location() const { return QFileInfo(file.path()).absoluteFilePath(); }
+    // What the start-up report says while the other program holds its lock.
+    QString lockedAtStart() const
+    {
+        return "The settings could not be read: database is locked.\nSettings store: " + location() + "\n";
+    }
 
     // Whether the store showed the stored layout in the controls, the
     // preview's second row included.
@@ -233,7 +238,7 @@ private slots:
         };
         f.show();
         QTRY_COMPARE(boxes.texts.size(), 1);
-        QVERIFY2(boxes.texts[0].contains(f.location() + ": database is locked"), qPrintable(boxes.texts[0]));
+        QVERIFY2(boxes.texts[0].startsWith(f.lockedAtStart()), qPrintable(boxes.texts[0]));
         f.other.exec("ROLLBACK");
         QCOMPARE(f.box("PrintFontName")->text(), QString("Courier"));
         QVERIFY(!f.line2Shown());
@@ -288,7 +293,7 @@ private slots:
         f.show();
         QTRY_COMPARE(boxes.texts.size(), 2);
         for (const QString &text : boxes.texts)
-            QVERIFY2(text.contains(f.location() + ": database is locked"), qPrintable(text));
+            QVERIFY2(text.startsWith(f.lockedAtStart()), qPrintable(text));
         QCOMPARE(boxes.buttons, QStringList({"Ok* Retry", "Ok* Retry"}));
         QTRY_VERIFY(f.showsTheStoredSettings());
         QCoreApplication::sendPostedEvents();
