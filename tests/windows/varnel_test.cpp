@@ -753,7 +753,8 @@ private slots:
         Varnel window(settings, store, RegionalSettings{});
         window.show();
         QTRY_COMPARE(boxes.texts.size(), 1);
-        QVERIFY2(boxes.texts[0].contains(QFileInfo(path).absoluteFilePath() + ": the file does not exist"),
+        QVERIFY2(boxes.texts[0].startsWith("The settings could not be read: the file does not exist.\nSettings store: "
+                                           + QFileInfo(path).absoluteFilePath() + "\n"),
                  qPrintable(boxes.texts[0]));
         QCOMPARE(boxes.captions, QStringList{"Events Print Setting"});
         // Reading again is offered; taking the report in is the default.
