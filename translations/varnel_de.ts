@@ -149,7 +149,7 @@
     <message>
         <source>the password file %1 was not read, as others may read it: its permissions should be u=rw (0600) or less</source>
         <extracomment>%1 is the password file&apos;s path</extracomment>
-        <translation>die Passwortdatei %1 wurde nicht gelesen, da andere sie lesen können: Ihre Zugriffsrechte sollten u=rw (0600) oder enger sein</translation>
+        <translation>die Passwortdatei %1 wurde nicht gelesen, da andere sie lesen können: ihre Zugriffsrechte sollten u=rw (0600) oder enger sein</translation>
     </message>
     <message>
         <source>the server did not answer within %1 s</source>

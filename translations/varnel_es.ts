@@ -149,7 +149,7 @@
     <message>
         <source>the password file %1 was not read, as others may read it: its permissions should be u=rw (0600) or less</source>
         <extracomment>%1 is the password file&apos;s path</extracomment>
-        <translation>el archivo de contraseñas %1 no se ha leído, porque otros pueden leerlo: sus permisos deberían ser u=rw (0600) o menos</translation>
+        <translation>no se leyó el archivo de contraseñas %1, porque otros pueden leerlo: sus permisos deberían ser u=rw (0600) o más restrictivos</translation>
     </message>
     <message>
         <source>the server did not answer within %1 s</source>

@@ -21,7 +21,7 @@
     </message>
     <message>
         <source>the file has no table &quot;config&quot;</source>
-        <translation>le fichier n’a pas de table «&#xa0;config&#xa0;»</translation>
+        <translation>le fichier ne contient pas de table «&#xa0;config&#xa0;»</translation>
     </message>
     <message>
         <source>the table &quot;config&quot; has no field &quot;Options&quot;</source>
@@ -78,11 +78,11 @@
     </message>
     <message>
         <source>the connection string holds a password, which is never used from there: keep it in ~/.pgpass or the service file</source>
-        <translation>la chaîne de connexion contient un mot de passe, qui n’est jamais utilisé à partir de là&#xa0;: gardez-le dans ~/.pgpass ou dans le fichier de services</translation>
+        <translation>la chaîne de connexion contient un mot de passe, qui n’est jamais utilisé à partir de là&#xa0;: conservez-le dans ~/.pgpass ou dans le fichier de services</translation>
     </message>
     <message>
         <source>the database has no table &quot;config&quot;</source>
-        <translation>la base de données n’a pas de table «&#xa0;config&#xa0;»</translation>
+        <translation>la base de données ne contient pas de table «&#xa0;config&#xa0;»</translation>
     </message>
     <message>
         <source>the table &quot;config&quot; has no field &quot;%1&quot;</source>
@@ -149,7 +149,7 @@
     <message>
         <source>the password file %1 was not read, as others may read it: its permissions should be u=rw (0600) or less</source>
         <extracomment>%1 is the password file&apos;s path</extracomment>
-        <translation>le fichier de mots de passe %1 n’a pas été lu, car d’autres peuvent le lire&#xa0;: ses droits devraient être u=rw (0600) ou moins</translation>
+        <translation>le fichier de mots de passe %1 n’a pas été lu, car d’autres peuvent le lire&#xa0;: ses droits d’accès devraient être u=rw (0600) ou plus restrictifs</translation>
     </message>
     <message>
         <source>the server did not answer within %1 s</source>

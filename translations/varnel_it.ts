@@ -70,7 +70,7 @@
     </message>
     <message>
         <source>the PostgreSQL store cannot be used: %1</source>
-        <translation>l&apos;archivio PostgreSQL non può essere usato: %1</translation>
+        <translation>impossibile usare l&apos;archivio PostgreSQL: %1</translation>
     </message>
     <message>
         <source>out of memory</source>
@@ -98,15 +98,15 @@
     </message>
     <message>
         <source>another program deleted records since the save began</source>
-        <translation>un altro programma ha eliminato record dall&apos;inizio del salvataggio</translation>
+        <translation>un altro programma ha eliminato record da quando è iniziato il salvataggio</translation>
     </message>
     <message>
         <source>another program deleted records since the save began, so a new record would not come in its place</source>
-        <translation>un altro programma ha eliminato record dall&apos;inizio del salvataggio, quindi un nuovo record non finirebbe al suo posto</translation>
+        <translation>un altro programma ha eliminato record da quando è iniziato il salvataggio, quindi un nuovo record non finirebbe al suo posto</translation>
     </message>
     <message>
         <source>another program added or deleted records since the save began</source>
-        <translation>un altro programma ha aggiunto o eliminato record dall&apos;inizio del salvataggio</translation>
+        <translation>un altro programma ha aggiunto o eliminato record da quando è iniziato il salvataggio</translation>
     </message>
     <message>
         <source>the server returned no key for the new record</source>
@@ -149,7 +149,7 @@
     <message>
         <source>the password file %1 was not read, as others may read it: its permissions should be u=rw (0600) or less</source>
         <extracomment>%1 is the password file&apos;s path</extracomment>
-        <translation>il file delle password %1 non è stato letto, perché altri possono leggerlo: i suoi permessi dovrebbero essere u=rw (0600) o meno</translation>
+        <translation>il file delle password %1 non è stato letto, perché altri possono leggerlo: i suoi permessi dovrebbero essere u=rw (0600) o più restrittivi</translation>
     </message>
     <message>
         <source>the server did not answer within %1 s</source>
