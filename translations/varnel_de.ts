@@ -70,6 +70,7 @@
     </message>
     <message>
         <source>the PostgreSQL store cannot be used: %1</source>
+        <extracomment>%1 says why, one or more reasons in these words, separated by semicolons</extracomment>
         <translation>der PostgreSQL-Speicher kann nicht verwendet werden: %1</translation>
     </message>
     <message>
@@ -122,14 +123,17 @@
     </message>
     <message>
         <source>its module %1 belongs to another version of the utility</source>
+        <extracomment>Of the PostgreSQL store: %1 is the module&apos;s full path</extracomment>
         <translation>sein Modul %1 gehört zu einer anderen Version des Programms</translation>
     </message>
     <message>
         <source>%1 is a folder, not a database file</source>
+        <extracomment>%1 is the store&apos;s file name, cfg.mdb</extracomment>
         <translation>%1 ist ein Ordner, keine Datenbankdatei</translation>
     </message>
     <message>
         <source>%1 is not a regular file</source>
+        <extracomment>%1 is the store&apos;s file name, cfg.mdb; what stands there is a FIFO or a device</extracomment>
         <translation>%1 ist keine reguläre Datei</translation>
     </message>
     <message>
@@ -304,10 +308,12 @@
     </message>
     <message>
         <source>%1 width in characters</source>
+        <extracomment>%1 is the column&apos;s caption, Event for one</extracomment>
         <translation>Breite der Spalte %1 in Zeichen</translation>
     </message>
     <message>
         <source>Change the %1 width</source>
+        <extracomment>%1 is the column&apos;s caption, Event for one</extracomment>
         <translation>Breite der Spalte %1 ändern</translation>
     </message>
     <message>

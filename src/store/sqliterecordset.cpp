@@ -115,7 +115,9 @@ QString notAFile(const QString &fileName)
         return {};
     const QString name = QFileInfo(fileName).fileName();
     if (S_ISDIR(status.st_mode))
+        //: %1 is the store's file name, cfg.mdb
         return QCoreApplication::translate("RecordSet", "%1 is a folder, not a database file").arg(name);
+    //: %1 is the store's file name, cfg.mdb; what stands there is a FIFO or a device
     return QCoreApplication::translate("RecordSet", "%1 is not a regular file").arg(name);
 }
 

@@ -58,6 +58,7 @@ std::unique_ptr<RecordSet> ChooseRecordSet(const QString &storeVariable, const Q
             return std::unique_ptr<RecordSet>(contract->createRecordSet(connectionString, kLockWaitMs));
         // Built for another version of the program: its record set may not
         // be what this one calls, so it is not used at all.
+        //: Of the PostgreSQL store: %1 is the module's full path
         problems << QCoreApplication::translate("RecordSet", "its module %1 belongs to another version of the utility")
                         .arg(QDir::cleanPath(path));
         module.unload();
@@ -68,6 +69,7 @@ std::unique_ptr<RecordSet> ChooseRecordSet(const QString &storeVariable, const Q
                         .arg(QLatin1String(kModuleName),
                              QDir::cleanPath(folder.filePath(QStringLiteral(VARNEL_MODULE_FOLDER))));
     return std::make_unique<UnavailableRecordSet>(
+        //: %1 says why, one or more reasons in these words, separated by semicolons
         QCoreApplication::translate("RecordSet", "the PostgreSQL store cannot be used: %1")
             .arg(problems.join(QStringLiteral("; "))));
 }

@@ -417,6 +417,7 @@ void Varnel::createColumnFrames()
         // keyboard could never get past that box; a click still gives it the
         // focus, which it hands on as before.
         m_width[i]->setFocusPolicy(Qt::ClickFocus);
+        //: %1 is the column's caption, Event for one
         m_width[i]->setAccessibleName(tr("%1 width in characters").arg(caption));
         m_width[i]->setTextFromCode(QStringLiteral("Text1"));
         m_width[i]->setAcceptDrops(false);
@@ -424,6 +425,7 @@ void Varnel::createColumnFrames()
         m_width[i]->installEventFilter(this);
 
         m_spin[i] = place(new SpinButton(frame), indexed("SpinButton1", i), m_dpi, "SpinButton1");
+        //: %1 is the column's caption, Event for one
         m_spin[i]->setAccessibleName(tr("Change the %1 width").arg(caption));
         m_spin[i]->setValueSource([this, i] { return widthOf(i); }, kMinWidth[i], kMaxWidth);
     }

@@ -216,8 +216,7 @@ TEST(ConnectionStringTest, AServerThatNeverAnswersIsGivenUpAfterAFewSeconds)
     took.start();
     const QString report = store.load();
     EXPECT_LT(took.elapsed(), 10000);
-    EXPECT_TRUE(report.startsWith(QStringLiteral("server 127.0.0.1 port %1, database events: ").arg(port)))
-        << report.toStdString();
+    EXPECT_EQ(store.location, ServerLocation("127.0.0.1", QString::number(port), "events", {}));
     EXPECT_TRUE(report.contains("timeout")) << report.toStdString();
     close(listener);
 }

@@ -144,8 +144,9 @@ TEST(StoreFaultTest, AMissingFileIsReportedAndNeverCreated)
     const QString path = dir.filePath("cfg.mdb");
     Store store(path);
     PrintSettings s = toSave();
-    const QString problem = store.store.LoadPrintFont(s, QLocale::c()).report();
-    EXPECT_EQ(problem, QFileInfo(path).absoluteFilePath() + ": the file does not exist");
+    const StoreResult loaded = store.store.LoadPrintFont(s, QLocale::c());
+    EXPECT_EQ(loaded.report(), "the file does not exist");
+    EXPECT_EQ(loaded.location, FileLocation(QFileInfo(path).absoluteFilePath()));
     EXPECT_EQ(s, PrintSettings{});
 
     EXPECT_FALSE(store.store.RegPrintFont(toSave()).ok());
