@@ -15,11 +15,6 @@ namespace {
 
 constexpr char kStoreFile[] = "cfg.mdb";
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("AccessImport", text);
-}
-
 } // namespace
 
 AccessImportOutcome ImportAccess(const AccessImportRequest &request)
@@ -28,7 +23,7 @@ AccessImportOutcome ImportAccess(const AccessImportRequest &request)
     QString reason;
     if (!ReadJetTable(request.source, request.table, request.keyField, request.textField, table, reason))
         //: %1 is the Access file, %2 why it cannot be imported
-        return {false, tr("%1 cannot be imported: %2").arg(request.source, reason)};
+        return {false, QCoreApplication::translate("AccessImport", "%1 cannot be imported: %2").arg(request.source, reason)};
 
     QString where;
     bool written = false;
@@ -38,14 +33,14 @@ AccessImportOutcome ImportAccess(const AccessImportRequest &request)
     } else {
         written = ImportIntoServer(request.storeVariable.trimmed(), table.records, where, reason);
         //: %1 is the server and database, such as "server db.example port 5432, database events"
-        where = tr("table config, %1").arg(where);
+        where = QCoreApplication::translate("AccessImport", "table config, %1").arg(where);
     }
     if (!written)
         //: %1 is the store (a file, or a table on a server), %2 why nothing was written
-        return {false, tr("nothing was imported into %1: %2").arg(where, reason)};
+        return {false, QCoreApplication::translate("AccessImport", "nothing was imported into %1: %2").arg(where, reason)};
     //: %1 is a number of records, %2 a table's name, %3 the Access file, %4 its engine
     //: ("Jet 3", "Jet 4"), %5 the store
-    return {true, tr("%1 records imported from table %2 of %3 (%4) into %5")
+    return {true, QCoreApplication::translate("AccessImport", "%1 records imported from table %2 of %3 (%4) into %5")
                       .arg(QString::number(table.records.size()), table.name, request.source,
                            JetVersionName(table.version), where)};
 }

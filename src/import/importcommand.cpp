@@ -17,11 +17,6 @@
 
 namespace {
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("AccessImport", text);
-}
-
 void print(std::FILE *stream, const QString &text)
 {
     std::fputs((text + u'\n').toLocal8Bit().constData(), stream);
@@ -51,13 +46,13 @@ const ImportModule *loadModule(QString &reason)
         if (contract && contract->abi == kImportModuleAbi)
             return contract;
         //: %1 is the module's file
-        problems << (entry ? tr("its module %1 belongs to another version of the utility").arg(path)
+        problems << (entry ? QCoreApplication::translate("AccessImport", "its module %1 belongs to another version of the utility").arg(path)
                            : module.errorString());
         module.unload();
     }
     if (problems.isEmpty())
         //: %1 is the module's file name, %2 a folder
-        problems << tr("its module %1 is not installed in %2")
+        problems << QCoreApplication::translate("AccessImport", "its module %1 is not installed in %2")
                         .arg(QLatin1String(kImportModuleName), ModuleFolder(programFolder));
     reason = problems.join(QStringLiteral("; "));
     return nullptr;
@@ -74,17 +69,17 @@ std::optional<int> RunImportCommand(int argc, char *argv[])
     InstallTranslations(TranslationsFolder(QCoreApplication::applicationDirPath()));
 
     QCommandLineParser parser;
-    parser.setApplicationDescription(tr("Sets how the event-printing program prints each event."));
+    parser.setApplicationDescription(QCoreApplication::translate("AccessImport", "Sets how the event-printing program prints each event."));
     parser.addHelpOption();
     const QCommandLineOption importOption(
         QStringLiteral("import-access"),
-        tr("Imports the table config of the Access (Jet) file into the store, which must be empty."),
-        tr("file"));
-    const QCommandLineOption tableOption(QStringLiteral("table"), tr("The Access table to import."),
-                                         tr("name"), QStringLiteral("config"));
-    const QCommandLineOption keyOption(QStringLiteral("key"), tr("Its integer key field."), tr("field"),
+        QCoreApplication::translate("AccessImport", "Imports the table config of the Access (Jet) file into the store, which must be empty."),
+        QCoreApplication::translate("AccessImport", "file"));
+    const QCommandLineOption tableOption(QStringLiteral("table"), QCoreApplication::translate("AccessImport", "The Access table to import."),
+                                         QCoreApplication::translate("AccessImport", "name"), QStringLiteral("config"));
+    const QCommandLineOption keyOption(QStringLiteral("key"), QCoreApplication::translate("AccessImport", "Its integer key field."), QCoreApplication::translate("AccessImport", "field"),
                                        QStringLiteral("Id"));
-    const QCommandLineOption textOption(QStringLiteral("text"), tr("Its text field."), tr("field"),
+    const QCommandLineOption textOption(QStringLiteral("text"), QCoreApplication::translate("AccessImport", "Its text field."), QCoreApplication::translate("AccessImport", "field"),
                                         QStringLiteral("Options"));
     parser.addOptions({importOption, tableOption, keyOption, textOption});
     if (!parser.parse(QCoreApplication::arguments())) {
@@ -97,7 +92,7 @@ std::optional<int> RunImportCommand(int argc, char *argv[])
     }
     if (!parser.positionalArguments().isEmpty()) {
         //: %1 is what the command line holds besides the options
-        print(stderr, QStringLiteral("varnel: ") + tr("unexpected argument %1").arg(parser.positionalArguments().first()));
+        print(stderr, QStringLiteral("varnel: ") + QCoreApplication::translate("AccessImport", "unexpected argument %1").arg(parser.positionalArguments().first()));
         return 2;
     }
 
@@ -105,7 +100,7 @@ std::optional<int> RunImportCommand(int argc, char *argv[])
     const ImportModule *module = loadModule(reason);
     if (!module) {
         //: %1 says why the import's module cannot be used
-        print(stderr, QStringLiteral("varnel: ") + tr("the import cannot run: %1").arg(reason));
+        print(stderr, QStringLiteral("varnel: ") + QCoreApplication::translate("AccessImport", "the import cannot run: %1").arg(reason));
         return 1;
     }
     const AccessImportOutcome outcome = module->importAccess(

@@ -13,11 +13,6 @@ constexpr int kFewestPages = 3;
 constexpr int kTableDefinitionPage = 2;
 constexpr char kTableDefinition = 0x02;
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("AccessImport", text);
-}
-
 } // namespace
 
 bool HasJetSignature(const QByteArray &head)
@@ -31,22 +26,22 @@ JetFileCheck CheckJetFile(const QByteArray &head, qint64 size)
 {
     JetFileCheck check;
     if (!HasJetSignature(head)) {
-        check.problem = tr("it is not an Access (Jet) database file");
+        check.problem = QCoreApplication::translate("AccessImport", "it is not an Access (Jet) database file");
         return check;
     }
     check.version = head.size() > kVersionOffset ? quint8(head.at(kVersionOffset)) : -1;
     if (check.version < 0 || check.version > 6) {
-        check.problem = tr("it is an Access database file of an unknown version");
+        check.problem = QCoreApplication::translate("AccessImport", "it is an Access database file of an unknown version");
         return check;
     }
     check.pageSize = check.version == 0 ? 2048 : 4096;
     if (size % check.pageSize != 0 || size < qint64(kFewestPages) * check.pageSize) {
-        check.problem = tr("the file is truncated: its length is not a whole number of pages");
+        check.problem = QCoreApplication::translate("AccessImport", "the file is truncated: its length is not a whole number of pages");
         return check;
     }
     if (head.size() > kTableDefinitionPage * check.pageSize
         && head.at(kTableDefinitionPage * check.pageSize) != kTableDefinition) {
-        check.problem = tr("the file is damaged: its catalogue is not where a Jet file keeps it");
+        check.problem = QCoreApplication::translate("AccessImport", "the file is damaged: its catalogue is not where a Jet file keeps it");
         return check;
     }
     check.usable = true;

@@ -25,11 +25,6 @@ constexpr quint32 kMemoOnePage = 0x40000000;
 constexpr quint32 kMemoLengthMask = 0x3fffffff;
 constexpr int kWindows1252 = 1252;
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("AccessImport", text);
-}
-
 // libmdb writes its warnings to the standard error; the import reports
 // failures in one line of its own, so they are kept off it while libmdb runs.
 class QuietStandardError {
@@ -176,7 +171,7 @@ public:
         }
         if (records.size() != m_table->num_rows) {
             //: %1 is the number of records the table says it holds, %2 how many could be read
-            reason = tr("the file is damaged or truncated: the table holds %1 records, %2 could be read")
+            reason = QCoreApplication::translate("AccessImport", "the file is damaged or truncated: the table holds %1 records, %2 could be read")
                          .arg(m_table->num_rows)
                          .arg(records.size());
             return false;
@@ -193,7 +188,7 @@ private:
     static QString damaged(std::size_t recordsRead)
     {
         //: %1 is a record's number, counted from 1
-        return tr("the file is damaged: record %1 cannot be read").arg(recordsRead + 1);
+        return QCoreApplication::translate("AccessImport", "the file is damaged: record %1 cannot be read").arg(recordsRead + 1);
     }
 
     bool takeRecord(const std::vector<MdbField> &fields, JetRecord &record, QString &reason,
@@ -213,7 +208,7 @@ private:
                                                                 : keyValue(column(m_keyColumn), bytes, field.siz);
                 if (!key) {
                     //: %1 is a record's number, counted from 1; %2 the key field's name
-                    reason = tr("record %1 has no integer in its key field %2")
+                    reason = QCoreApplication::translate("AccessImport", "record %1 has no integer in its key field %2")
                                  .arg(recordsRead + 1)
                                  .arg(QString::fromUtf8(column(m_keyColumn)->name));
                     return false;
@@ -264,25 +259,25 @@ bool ReadJetTable(const QString &path, const QString &tableName, const QString &
     const QuietStandardError quiet;
     const std::unique_ptr<MdbHandle, HandleCloser> mdb(mdb_open(QFile::encodeName(path).constData(), MDB_NOFLAGS));
     if (!mdb) {
-        reason = tr("it cannot be opened as an Access database file");
+        reason = QCoreApplication::translate("AccessImport", "it cannot be opened as an Access database file");
         return false;
     }
     const bool singleByte = mdb->f->jet_version == MDB_VER_JET3;
     if (singleByte && mdb->f->code_page != kWindows1252) {
         //: %1 is a Windows code page number, such as 1251
-        reason = tr("its texts are in code page %1, and the import reads Windows-1252 only")
+        reason = QCoreApplication::translate("AccessImport", "its texts are in code page %1, and the import reads Windows-1252 only")
                      .arg(mdb->f->code_page);
         return false;
     }
     MdbCatalogEntry *entry = findTable(mdb.get(), tableName);
     if (!entry) {
         //: %1 is a table's name
-        reason = tr("it has no table %1").arg(tableName);
+        reason = QCoreApplication::translate("AccessImport", "it has no table %1").arg(tableName);
         return false;
     }
     const std::unique_ptr<MdbTableDef, TableFreer> table(mdb_read_table(entry));
     if (!table || !mdb_read_columns(table.get())) {
-        reason = tr("the file is damaged: the table's definition cannot be read");
+        reason = QCoreApplication::translate("AccessImport", "the file is damaged: the table's definition cannot be read");
         return false;
     }
     const QString name = QString::fromUtf8(entry->object_name);
@@ -292,7 +287,7 @@ bool ReadJetTable(const QString &path, const QString &tableName, const QString &
     for (const auto &[index, field] : {std::pair{keyColumn, keyField}, std::pair{textColumn, textField}}) {
         if (index < 0) {
             //: %1 is a table's name, %2 a field's name
-            reason = tr("its table %1 has no field %2").arg(name, field);
+            reason = QCoreApplication::translate("AccessImport", "its table %1 has no field %2").arg(name, field);
             return false;
         }
     }
@@ -300,12 +295,12 @@ bool ReadJetTable(const QString &path, const QString &tableName, const QString &
     const auto *text = static_cast<MdbColumn *>(g_ptr_array_index(table->columns, textColumn));
     if (!isIntegerType(key->col_type)) {
         //: %1 is a field's name, %2 a table's name
-        reason = tr("the key field %1 of table %2 is not an integer field").arg(QString::fromUtf8(key->name), name);
+        reason = QCoreApplication::translate("AccessImport", "the key field %1 of table %2 is not an integer field").arg(QString::fromUtf8(key->name), name);
         return false;
     }
     if (text->col_type != MDB_TEXT && text->col_type != MDB_MEMO) {
         //: %1 is a field's name, %2 a table's name
-        reason = tr("the field %1 of table %2 is not a text or memo field").arg(QString::fromUtf8(text->name), name);
+        reason = QCoreApplication::translate("AccessImport", "the field %1 of table %2 is not a text or memo field").arg(QString::fromUtf8(text->name), name);
         return false;
     }
     return TableReader(mdb.get(), table.get(), keyColumn, textColumn, singleByte).read(result.records, reason);

@@ -14,11 +14,6 @@
 
 namespace {
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("AccessImport", text);
-}
-
 // A save's bounds for each statement; an import of many records may take
 // longer as a whole than a save is let.
 constexpr PgBounds kImportBounds{1000, 5000, 7000, 60 * 60 * 1000};
@@ -47,12 +42,12 @@ bool ImportIntoServer(const QString &text, const std::vector<JetRecord> &records
     });
     if (withZero != records.end()) {
         //: %1 is a record's key
-        reason = tr("the text of key %1 holds a character of code 0, which a server's text cannot hold")
+        reason = QCoreApplication::translate("AccessImport", "the text of key %1 holds a character of code 0, which a server's text cannot hold")
                      .arg(withZero->key);
         return false;
     }
     if (!KeysRise(records)) {
-        reason = tr("the keys do not rise in the order of the Access table's records, and the server's "
+        reason = QCoreApplication::translate("AccessImport", "the keys do not rise in the order of the Access table's records, and the server's "
                     "table keeps its records in the order of id");
         return false;
     }
@@ -80,7 +75,7 @@ bool ImportIntoServer(const QString &text, const std::vector<JetRecord> &records
     if (!succeeded(held))
         return false;
     if (PQgetvalue(held.get(), 0, 0)[0] == 't') {
-        reason = tr("the store already holds records, and the import writes into an empty store only");
+        reason = QCoreApplication::translate("AccessImport", "the store already holds records, and the import writes into an empty store only");
         return false;
     }
     for (const JetRecord &record : records) {
@@ -102,7 +97,7 @@ bool ImportIntoServer(const QString &text, const std::vector<JetRecord> &records
     }
     if (!succeeded(run(transaction.commit()))) {
         if (connection.commitUnknown())
-            reason = tr("the connection broke while the import was committed: whether the records were "
+            reason = QCoreApplication::translate("AccessImport", "the connection broke while the import was committed: whether the records were "
                         "written is not known");
         return false;
     }

@@ -24,11 +24,6 @@
 
 namespace {
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("AccessImport", text);
-}
-
 struct DatabaseCloser {
     void operator()(sqlite3 *database) const { sqlite3_close(database); }
 };
@@ -101,7 +96,7 @@ public:
             return fail();
         if (sqlite3_column_int(statement.get(), 0) == 0)
             return true;
-        m_reason = tr("the store already holds records, and the import writes into an empty store only");
+        m_reason = QCoreApplication::translate("AccessImport", "the store already holds records, and the import writes into an empty store only");
         return false;
     }
 
@@ -128,7 +123,7 @@ public:
     sqlite3 *get() const { return m_database.get(); }
     bool fail()
     {
-        m_reason = m_database ? QString::fromUtf8(sqlite3_errmsg(m_database.get())) : tr("out of memory");
+        m_reason = m_database ? QString::fromUtf8(sqlite3_errmsg(m_database.get())) : QCoreApplication::translate("AccessImport", "out of memory");
         return false;
     }
 
@@ -156,7 +151,7 @@ bool isAccessFile(const QString &path)
 bool intoExistingStore(const QString &path, const std::vector<JetRecord> &records, QString &reason)
 {
     if (!KeysRise(records)) {
-        reason = tr("the keys do not rise in the order of the Access table's records, and an existing "
+        reason = QCoreApplication::translate("AccessImport", "the keys do not rise in the order of the Access table's records, and an existing "
                     "store may keep its records in the order of their keys; a new cfg.mdb keeps both");
         return false;
     }
@@ -184,11 +179,12 @@ QString createTemporaryFile(const QDir &folder, QString &reason)
         }
         if (errno != EEXIST) {
             //: %1 is a folder, %2 the system's reason
-            reason = tr("no file can be created in %1: %2").arg(QDir::toNativeSeparators(folder.path()), systemError(errno));
+            reason = QCoreApplication::translate("AccessImport", "no file can be created in %1: %2").arg(QDir::toNativeSeparators(folder.path()), systemError(errno));
             return {};
         }
     }
-    reason = tr("no file can be created in %1").arg(QDir::toNativeSeparators(folder.path()));
+    //: %1 is a folder
+    reason = QCoreApplication::translate("AccessImport", "no file can be created in %1").arg(QDir::toNativeSeparators(folder.path()));
     return {};
 }
 
@@ -207,7 +203,7 @@ bool publish(const QString &temporary, const QString &path, QString &reason)
             ::unlink(from.constData());
     }
     if (result != 0) {
-        reason = errno == EEXIST ? tr("a file of that name appeared while the records were written")
+        reason = errno == EEXIST ? QCoreApplication::translate("AccessImport", "a file of that name appeared while the records were written")
                                  : systemError(errno);
         return false;
     }
@@ -262,11 +258,11 @@ bool ImportIntoSqlite(const QString &path, const std::vector<JetRecord> &records
         return intoNewStore(path, records, reason);
     }
     if (!S_ISREG(status.st_mode)) {
-        reason = tr("it is not a file");
+        reason = QCoreApplication::translate("AccessImport", "it is not a file");
         return false;
     }
     if (isAccessFile(path)) {
-        reason = tr("it is an Access database file; move it aside first");
+        reason = QCoreApplication::translate("AccessImport", "it is an Access database file; move it aside first");
         return false;
     }
     return intoExistingStore(path, records, reason);
