@@ -186,6 +186,10 @@
         <source>it is an Access database file; move it aside first</source>
         <translation>sie ist eine Access-Datenbankdatei; benennen Sie sie zuerst um</translation>
     </message>
+    <message>
+        <source>the file is damaged: the Access reader stopped on it</source>
+        <translation>die Datei ist beschädigt: das Lesen der Access-Datei brach darin ab</translation>
+    </message>
 </context>
 <context>
     <name>RecordSet</name>

@@ -186,6 +186,10 @@
         <source>it is an Access database file; move it aside first</source>
         <translation>es una base de datos de Access; renómbrela primero</translation>
     </message>
+    <message>
+        <source>the file is damaged: the Access reader stopped on it</source>
+        <translation>el archivo está dañado: la lectura del archivo de Access se detuvo en él</translation>
+    </message>
 </context>
 <context>
     <name>RecordSet</name>

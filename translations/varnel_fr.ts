@@ -186,6 +186,10 @@
         <source>it is an Access database file; move it aside first</source>
         <translation>c’est une base de données Access&#xa0;; renommez-la d’abord</translation>
     </message>
+    <message>
+        <source>the file is damaged: the Access reader stopped on it</source>
+        <translation>le fichier est endommagé&#xa0;: la lecture du fichier Access s’y est arrêtée</translation>
+    </message>
 </context>
 <context>
     <name>RecordSet</name>

@@ -186,6 +186,10 @@
         <source>it is an Access database file; move it aside first</source>
         <translation>è un database Access; prima rinominarlo</translation>
     </message>
+    <message>
+        <source>the file is damaged: the Access reader stopped on it</source>
+        <translation>il file è danneggiato: la lettura del file Access si è interrotta</translation>
+    </message>
 </context>
 <context>
     <name>RecordSet</name>

@@ -11,7 +11,14 @@
 
 #include <mdbtools.h>
 
+#include <QDataStream>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
 #include <fcntl.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -240,8 +247,10 @@ private:
 
 } // namespace
 
-bool ReadJetTable(const QString &path, const QString &tableName, const QString &keyField,
-                  const QString &textField, JetTable &result, QString &reason)
+namespace {
+
+bool readInThisProcess(const QString &path, const QString &tableName, const QString &keyField,
+                       const QString &textField, JetTable &result, QString &reason)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
@@ -304,6 +313,105 @@ bool ReadJetTable(const QString &path, const QString &tableName, const QString &
         return false;
     }
     return TableReader(mdb.get(), table.get(), keyColumn, textColumn, singleByte).read(result.records, reason);
+}
+
+QByteArray serialised(bool read, const QString &reason, const JetTable &table)
+{
+    QByteArray bytes;
+    QDataStream out(&bytes, QIODevice::WriteOnly);
+    out << read << reason << qint32(table.version) << table.name << quint64(table.records.size());
+    for (const JetRecord &record : table.records)
+        out << record.key << record.text.has_value() << record.text.value_or(QString());
+    return bytes;
+}
+
+bool deserialise(const QByteArray &bytes, JetTable &table, QString &reason)
+{
+    QDataStream in(bytes);
+    bool read = false;
+    qint32 version = -1;
+    quint64 count = 0;
+    in >> read >> reason >> version >> table.name >> count;
+    table.version = version;
+    for (quint64 i = 0; i < count && in.status() == QDataStream::Ok; ++i) {
+        JetRecord record;
+        bool hasText = false;
+        QString text;
+        in >> record.key >> hasText >> text;
+        if (hasText)
+            record.text = text;
+        table.records.push_back(std::move(record));
+    }
+    if (in.status() != QDataStream::Ok) {
+        reason = QCoreApplication::translate("AccessImport", "the file is damaged: the Access reader stopped on it");
+        return false;
+    }
+    return read;
+}
+
+bool writeAll(int file, const QByteArray &bytes)
+{
+    for (qsizetype done = 0; done < bytes.size();) {
+        const ssize_t written = ::write(file, bytes.constData() + done, std::size_t(bytes.size() - done));
+        if (written < 0 && errno != EINTR)
+            return false;
+        done += std::max<ssize_t>(written, 0);
+    }
+    return true;
+}
+
+QByteArray readAll(int file)
+{
+    QByteArray bytes;
+    char buffer[65536];
+    for (;;) {
+        const ssize_t got = ::read(file, buffer, sizeof buffer);
+        if (got == 0 || (got < 0 && errno != EINTR))
+            return bytes;
+        if (got > 0)
+            bytes.append(buffer, got);
+    }
+}
+
+} // namespace
+
+// libmdb trusts the offsets it reads from the file, and a damaged file can
+// make it read where nothing is mapped: the table is read in a process of
+// its own, so that such a file ends that process and not the import, which
+// reports it like any other damaged file.
+bool ReadJetTable(const QString &path, const QString &tableName, const QString &keyField,
+                  const QString &textField, JetTable &result, QString &reason)
+{
+    int channel[2];
+    if (pipe2(channel, O_CLOEXEC) != 0) {
+        reason = QString::fromLocal8Bit(std::strerror(errno));
+        return false;
+    }
+    std::fflush(nullptr);
+    const pid_t reader = fork();
+    if (reader == 0) {
+        ::close(channel[0]);
+        JetTable table;
+        QString why;
+        const bool read = readInThisProcess(path, tableName, keyField, textField, table, why);
+        _exit(writeAll(channel[1], serialised(read, why, table)) ? 0 : 1);
+    }
+    ::close(channel[1]);
+    if (reader < 0) {
+        ::close(channel[0]);
+        reason = QString::fromLocal8Bit(std::strerror(errno));
+        return false;
+    }
+    const QByteArray bytes = readAll(channel[0]);
+    ::close(channel[0]);
+    int status = 0;
+    while (waitpid(reader, &status, 0) < 0 && errno == EINTR) {
+    }
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+        reason = QCoreApplication::translate("AccessImport", "the file is damaged: the Access reader stopped on it");
+        return false;
+    }
+    return deserialise(bytes, result, reason);
 }
 
 bool KeysRise(const std::vector<JetRecord> &records)
