@@ -410,35 +410,44 @@ TEST(ImportRefused, MissingTablesAndFieldsAndFieldsOfAnotherKind)
 }
 
 // An import stopped at any moment leaves no cfg.mdb or a whole one, never
-// part of one; some of the stops fall while the records are written.
+// part of one. The stops sweep the import's run until some fall while the
+// records are written, which the temporary file they leave shows, and one
+// run completes.
 TEST(ImportStopped, LeavesNoStoreOrAWholeOne)
 {
     const QString file = QDir(kFixtures).filePath(QStringLiteral("nwind.mdb"));
+    const QStringList arguments = importArguments(file, QStringLiteral("Umsätze"), QStringLiteral("OrderID"),
+                                                  QStringLiteral("ShipAddress"));
     const std::vector<Record> expected = exported(file, QStringLiteral("Umsätze"), QStringLiteral("OrderID"),
                                                   QStringLiteral("ShipAddress"));
     int stoppedWhileWriting = 0;
-    bool completed = false;
-    for (int delayMs = 0; !completed && delayMs < 5000; delayMs += 2) {
+    int completed = 0;
+    for (int run = 0, delayMs = 0; run < 3000 && (completed == 0 || stoppedWhileWriting < 3); ++run) {
         QTemporaryDir folder;
         QProcess process;
         process.setWorkingDirectory(folder.path());
         process.setProcessEnvironment(environment({}));
-        process.start(kProgram, importArguments(file, QStringLiteral("Umsätze"), QStringLiteral("OrderID"),
-                                                QStringLiteral("ShipAddress")));
+        process.start(kProgram, arguments);
         ASSERT_TRUE(process.waitForStarted());
-        std::this_thread::sleep_for(std::chrono::milliseconds(delayMs));
-        const QStringList during = folderContents(folder.path());
+        std::this_thread::sleep_for(std::chrono::microseconds(delayMs * 500));
         ::kill(pid_t(process.processId()), SIGKILL);
         process.waitForFinished();
-        completed = process.exitStatus() == QProcess::NormalExit;
         const QString store = QDir(folder.path()).filePath(QStringLiteral("cfg.mdb"));
         if (QFile::exists(store))
-            ASSERT_EQ(sqliteRecords(store), expected) << "stopped after " << delayMs << " ms";
-        else if (!completed && !during.isEmpty())
+            ASSERT_EQ(sqliteRecords(store), expected) << "stopped after " << delayMs * 500 << " us";
+        if (process.exitStatus() == QProcess::NormalExit) {
+            ++completed;
+            delayMs = 0;
+            continue;
+        }
+        const QStringList left = folderContents(folder.path());
+        ASSERT_LE(left.size(), 1);
+        if (!left.isEmpty() && left.front().startsWith(QLatin1String(".cfg.mdb.import-")))
             ++stoppedWhileWriting;
+        ++delayMs;
     }
-    EXPECT_TRUE(completed);
-    EXPECT_GT(stoppedWhileWriting, 0);
+    EXPECT_GT(completed, 0);
+    EXPECT_GE(stoppedWhileWriting, 3);
 }
 
 } // namespace
