@@ -23,7 +23,8 @@ AccessImportOutcome ImportAccess(const AccessImportRequest &request)
     QString reason;
     if (!ReadJetTable(request.source, request.table, request.keyField, request.textField, table, reason))
         //: %1 is the Access file, %2 why it cannot be imported
-        return {false, QCoreApplication::translate("AccessImport", "%1 cannot be imported: %2").arg(request.source, reason)};
+        return {false, QCoreApplication::translate("AccessImport", "%1 cannot be imported: %2")
+                           .arg(request.source, reason)};
 
     QString where;
     bool written = false;
@@ -37,10 +38,12 @@ AccessImportOutcome ImportAccess(const AccessImportRequest &request)
     }
     if (!written)
         //: %1 is the store (a file, or a table on a server), %2 why nothing was written
-        return {false, QCoreApplication::translate("AccessImport", "nothing was imported into %1: %2").arg(where, reason)};
+        return {false, QCoreApplication::translate("AccessImport", "nothing was imported into %1: %2")
+                           .arg(where, reason)};
     //: %1 is a number of records, %2 a table's name, %3 the Access file, %4 its engine
     //: ("Jet 3", "Jet 4"), %5 the store
-    return {true, QCoreApplication::translate("AccessImport", "%1 records imported from table %2 of %3 (%4) into %5")
+    return {true, QCoreApplication::translate("AccessImport",
+                                              "%1 records imported from table %2 of %3 (%4) into %5")
                       .arg(QString::number(table.records.size()), table.name, request.source,
                            JetVersionName(table.version), where)};
 }

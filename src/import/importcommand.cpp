@@ -46,7 +46,9 @@ const ImportModule *loadModule(QString &reason)
         if (contract && contract->abi == kImportModuleAbi)
             return contract;
         //: %1 is the module's file
-        problems << (entry ? QCoreApplication::translate("AccessImport", "its module %1 belongs to another version of the utility").arg(path)
+        problems << (entry ? QCoreApplication::translate(
+                                 "AccessImport", "its module %1 belongs to another version of the utility")
+                                 .arg(path)
                            : module.errorString());
         module.unload();
     }
@@ -69,18 +71,24 @@ std::optional<int> RunImportCommand(int argc, char *argv[])
     InstallTranslations(TranslationsFolder(QCoreApplication::applicationDirPath()));
 
     QCommandLineParser parser;
-    parser.setApplicationDescription(QCoreApplication::translate("AccessImport", "Sets how the event-printing program prints each event."));
+    parser.setApplicationDescription(QCoreApplication::translate(
+        "AccessImport", "Sets how the event-printing program prints each event."));
     parser.addHelpOption();
     const QCommandLineOption importOption(
         QStringLiteral("import-access"),
-        QCoreApplication::translate("AccessImport", "Imports the table config of the Access (Jet) file into the store, which must be empty."),
+        QCoreApplication::translate(
+            "AccessImport",
+            "Imports the table config of the Access (Jet) file into the store, which must be empty."),
         QCoreApplication::translate("AccessImport", "file"));
-    const QCommandLineOption tableOption(QStringLiteral("table"), QCoreApplication::translate("AccessImport", "The Access table to import."),
-                                         QCoreApplication::translate("AccessImport", "name"), QStringLiteral("config"));
-    const QCommandLineOption keyOption(QStringLiteral("key"), QCoreApplication::translate("AccessImport", "Its integer key field."), QCoreApplication::translate("AccessImport", "field"),
-                                       QStringLiteral("Id"));
-    const QCommandLineOption textOption(QStringLiteral("text"), QCoreApplication::translate("AccessImport", "Its text field."), QCoreApplication::translate("AccessImport", "field"),
-                                        QStringLiteral("Options"));
+    const QCommandLineOption tableOption(
+        QStringLiteral("table"), QCoreApplication::translate("AccessImport", "The Access table to import."),
+        QCoreApplication::translate("AccessImport", "name"), QStringLiteral("config"));
+    const QCommandLineOption keyOption(
+        QStringLiteral("key"), QCoreApplication::translate("AccessImport", "Its integer key field."),
+        QCoreApplication::translate("AccessImport", "field"), QStringLiteral("Id"));
+    const QCommandLineOption textOption(
+        QStringLiteral("text"), QCoreApplication::translate("AccessImport", "Its text field."),
+        QCoreApplication::translate("AccessImport", "field"), QStringLiteral("Options"));
     parser.addOptions({importOption, tableOption, keyOption, textOption});
     if (!parser.parse(QCoreApplication::arguments())) {
         print(stderr, QStringLiteral("varnel: ") + parser.errorText());
@@ -92,7 +100,9 @@ std::optional<int> RunImportCommand(int argc, char *argv[])
     }
     if (!parser.positionalArguments().isEmpty()) {
         //: %1 is what the command line holds besides the options
-        print(stderr, QStringLiteral("varnel: ") + QCoreApplication::translate("AccessImport", "unexpected argument %1").arg(parser.positionalArguments().first()));
+        print(stderr, QStringLiteral("varnel: ")
+                          + QCoreApplication::translate("AccessImport", "unexpected argument %1")
+                                .arg(parser.positionalArguments().first()));
         return 2;
     }
 
@@ -100,12 +110,15 @@ std::optional<int> RunImportCommand(int argc, char *argv[])
     const ImportModule *module = loadModule(reason);
     if (!module) {
         //: %1 says why the import's module cannot be used
-        print(stderr, QStringLiteral("varnel: ") + QCoreApplication::translate("AccessImport", "the import cannot run: %1").arg(reason));
+        print(stderr,
+              QStringLiteral("varnel: ")
+                  + QCoreApplication::translate("AccessImport", "the import cannot run: %1").arg(reason));
         return 1;
     }
     const AccessImportOutcome outcome = module->importAccess(
         {parser.value(importOption), parser.value(tableOption), parser.value(keyOption),
          parser.value(textOption), qEnvironmentVariable("VARNEL_STORE")});
-    print(outcome.imported ? stdout : stderr, outcome.imported ? outcome.report : QStringLiteral("varnel: ") + outcome.report);
+    print(outcome.imported ? stdout : stderr,
+          outcome.imported ? outcome.report : QStringLiteral("varnel: ") + outcome.report);
     return outcome.imported ? 0 : 1;
 }

@@ -11,8 +11,8 @@
 #include <QString>
 
 struct AccessImportRequest {
-    QString source;        // the Jet file
-    QString table;         // its table, and the fields of key and text
+    QString source; // the Jet file
+    QString table; // its table, and the fields of key and text
     QString keyField;
     QString textField;
     QString storeVariable; // VARNEL_STORE: blank for cfg.mdb in the working folder

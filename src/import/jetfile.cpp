@@ -19,29 +19,34 @@ bool HasJetSignature(const QByteArray &head)
 {
     const QByteArray engine = head.mid(4, 16);
     return head.startsWith(QByteArray("\x00\x01\x00\x00", 4))
-        && (engine == QByteArray("Standard Jet DB\0", 16) || engine == QByteArray("Standard ACE DB\0", 16));
+           && (engine == QByteArray("Standard Jet DB\0", 16)
+               || engine == QByteArray("Standard ACE DB\0", 16));
 }
 
 JetFileCheck CheckJetFile(const QByteArray &head, qint64 size)
 {
     JetFileCheck check;
     if (!HasJetSignature(head)) {
-        check.problem = QCoreApplication::translate("AccessImport", "it is not an Access (Jet) database file");
+        check.problem
+            = QCoreApplication::translate("AccessImport", "it is not an Access (Jet) database file");
         return check;
     }
     check.version = head.size() > kVersionOffset ? quint8(head.at(kVersionOffset)) : -1;
     if (check.version < 0 || check.version > 6) {
-        check.problem = QCoreApplication::translate("AccessImport", "it is an Access database file of an unknown version");
+        check.problem = QCoreApplication::translate("AccessImport",
+                                                    "it is an Access database file of an unknown version");
         return check;
     }
     check.pageSize = check.version == 0 ? 2048 : 4096;
     if (size % check.pageSize != 0 || size < qint64(kFewestPages) * check.pageSize) {
-        check.problem = QCoreApplication::translate("AccessImport", "the file is truncated: its length is not a whole number of pages");
+        check.problem = QCoreApplication::translate(
+            "AccessImport", "the file is truncated: its length is not a whole number of pages");
         return check;
     }
     if (head.size() > kTableDefinitionPage * check.pageSize
         && head.at(kTableDefinitionPage * check.pageSize) != kTableDefinition) {
-        check.problem = QCoreApplication::translate("AccessImport", "the file is damaged: its catalogue is not where a Jet file keeps it");
+        check.problem = QCoreApplication::translate(
+            "AccessImport", "the file is damaged: its catalogue is not where a Jet file keeps it");
         return check;
     }
     check.usable = true;

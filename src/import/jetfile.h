@@ -11,9 +11,9 @@
 // whatever offsets a damaged file holds.
 struct JetFileCheck {
     bool usable = false;
-    int version = -1;  // the engine's version byte: 0 Jet 3, 1 Jet 4, 2 and later ACE
+    int version = -1; // the engine's version byte: 0 Jet 3, 1 Jet 4, 2 and later ACE
     int pageSize = 0;
-    QString problem;   // why the file is refused, when it is
+    QString problem; // why the file is refused, when it is
 };
 
 // Whether the bytes begin as a Jet or ACE database file does, with the

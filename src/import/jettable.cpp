@@ -153,7 +153,8 @@ bool isIntegerType(int type)
 class TableReader {
 public:
     TableReader(MdbHandle *mdb, MdbTableDef *table, int keyColumn, int textColumn, bool singleByte)
-        : m_mdb(mdb), m_table(table), m_keyColumn(keyColumn), m_textColumn(textColumn), m_singleByte(singleByte)
+        : m_mdb(mdb), m_table(table), m_keyColumn(keyColumn), m_textColumn(textColumn),
+          m_singleByte(singleByte)
     {
     }
 
@@ -178,7 +179,9 @@ public:
         }
         if (records.size() != m_table->num_rows) {
             //: %1 is the number of records the table says it holds, %2 how many could be read
-            reason = QCoreApplication::translate("AccessImport", "the file is damaged or truncated: the table holds %1 records, %2 could be read")
+            reason = QCoreApplication::translate(
+                         "AccessImport",
+                         "the file is damaged or truncated: the table holds %1 records, %2 could be read")
                          .arg(m_table->num_rows)
                          .arg(records.size());
             return false;
@@ -195,7 +198,8 @@ private:
     static QString damaged(std::size_t recordsRead)
     {
         //: %1 is a record's number, counted from 1
-        return QCoreApplication::translate("AccessImport", "the file is damaged: record %1 cannot be read").arg(recordsRead + 1);
+        return QCoreApplication::translate("AccessImport", "the file is damaged: record %1 cannot be read")
+            .arg(recordsRead + 1);
     }
 
     bool takeRecord(const std::vector<MdbField> &fields, JetRecord &record, QString &reason,
@@ -211,11 +215,12 @@ private:
             }
             const unsigned char *bytes = m_mdb->pg_buf + field.start;
             if (field.colnum == m_keyColumn) {
-                const std::optional<qint64> key = field.is_null ? std::nullopt
-                                                                : keyValue(column(m_keyColumn), bytes, field.siz);
+                const std::optional<qint64> key
+                    = field.is_null ? std::nullopt : keyValue(column(m_keyColumn), bytes, field.siz);
                 if (!key) {
                     //: %1 is a record's number, counted from 1; %2 the key field's name
-                    reason = QCoreApplication::translate("AccessImport", "record %1 has no integer in its key field %2")
+                    reason = QCoreApplication::translate("AccessImport",
+                                                         "record %1 has no integer in its key field %2")
                                  .arg(recordsRead + 1)
                                  .arg(QString::fromUtf8(column(m_keyColumn)->name));
                     return false;
@@ -223,9 +228,10 @@ private:
                 record.key = *key;
                 keySeen = true;
             } else if (!field.is_null) {
-                const std::optional<QByteArray> text = column(m_textColumn)->col_type == MDB_MEMO
-                    ? memoBytes(m_mdb, bytes, field.siz)
-                    : std::optional(QByteArray(reinterpret_cast<const char *>(bytes), field.siz));
+                const std::optional<QByteArray> text
+                    = column(m_textColumn)->col_type == MDB_MEMO
+                          ? memoBytes(m_mdb, bytes, field.siz)
+                          : std::optional(QByteArray(reinterpret_cast<const char *>(bytes), field.siz));
                 if (!text) {
                     reason = damaged(recordsRead);
                     return false;
@@ -266,15 +272,18 @@ bool readInThisProcess(const QString &path, const QString &tableName, const QStr
     result.version = check.version;
 
     const QuietStandardError quiet;
-    const std::unique_ptr<MdbHandle, HandleCloser> mdb(mdb_open(QFile::encodeName(path).constData(), MDB_NOFLAGS));
+    const std::unique_ptr<MdbHandle, HandleCloser> mdb(
+        mdb_open(QFile::encodeName(path).constData(), MDB_NOFLAGS));
     if (!mdb) {
-        reason = QCoreApplication::translate("AccessImport", "it cannot be opened as an Access database file");
+        reason
+            = QCoreApplication::translate("AccessImport", "it cannot be opened as an Access database file");
         return false;
     }
     const bool singleByte = mdb->f->jet_version == MDB_VER_JET3;
     if (singleByte && mdb->f->code_page != kWindows1252) {
         //: %1 is a Windows code page number, such as 1251
-        reason = QCoreApplication::translate("AccessImport", "its texts are in code page %1, and the import reads Windows-1252 only")
+        reason = QCoreApplication::translate(
+                     "AccessImport", "its texts are in code page %1, and the import reads Windows-1252 only")
                      .arg(mdb->f->code_page);
         return false;
     }
@@ -286,7 +295,8 @@ bool readInThisProcess(const QString &path, const QString &tableName, const QStr
     }
     const std::unique_ptr<MdbTableDef, TableFreer> table(mdb_read_table(entry));
     if (!table || !mdb_read_columns(table.get())) {
-        reason = QCoreApplication::translate("AccessImport", "the file is damaged: the table's definition cannot be read");
+        reason = QCoreApplication::translate("AccessImport",
+                                             "the file is damaged: the table's definition cannot be read");
         return false;
     }
     const QString name = QString::fromUtf8(entry->object_name);
@@ -296,7 +306,8 @@ bool readInThisProcess(const QString &path, const QString &tableName, const QStr
     for (const auto &[index, field] : {std::pair{keyColumn, keyField}, std::pair{textColumn, textField}}) {
         if (index < 0) {
             //: %1 is a table's name, %2 a field's name
-            reason = QCoreApplication::translate("AccessImport", "its table %1 has no field %2").arg(name, field);
+            reason = QCoreApplication::translate("AccessImport", "its table %1 has no field %2")
+                         .arg(name, field);
             return false;
         }
     }
@@ -304,15 +315,20 @@ bool readInThisProcess(const QString &path, const QString &tableName, const QStr
     const auto *text = static_cast<MdbColumn *>(g_ptr_array_index(table->columns, textColumn));
     if (!isIntegerType(key->col_type)) {
         //: %1 is a field's name, %2 a table's name
-        reason = QCoreApplication::translate("AccessImport", "the key field %1 of table %2 is not an integer field").arg(QString::fromUtf8(key->name), name);
+        reason = QCoreApplication::translate("AccessImport",
+                                             "the key field %1 of table %2 is not an integer field")
+                     .arg(QString::fromUtf8(key->name), name);
         return false;
     }
     if (text->col_type != MDB_TEXT && text->col_type != MDB_MEMO) {
         //: %1 is a field's name, %2 a table's name
-        reason = QCoreApplication::translate("AccessImport", "the field %1 of table %2 is not a text or memo field").arg(QString::fromUtf8(text->name), name);
+        reason = QCoreApplication::translate("AccessImport",
+                                             "the field %1 of table %2 is not a text or memo field")
+                     .arg(QString::fromUtf8(text->name), name);
         return false;
     }
-    return TableReader(mdb.get(), table.get(), keyColumn, textColumn, singleByte).read(result.records, reason);
+    return TableReader(mdb.get(), table.get(), keyColumn, textColumn, singleByte)
+        .read(result.records, reason);
 }
 
 QByteArray serialised(bool read, const QString &reason, const JetTable &table)
@@ -343,7 +359,8 @@ bool deserialise(const QByteArray &bytes, JetTable &table, QString &reason)
         table.records.push_back(std::move(record));
     }
     if (in.status() != QDataStream::Ok) {
-        reason = QCoreApplication::translate("AccessImport", "the file is damaged: the Access reader stopped on it");
+        reason = QCoreApplication::translate("AccessImport",
+                                             "the file is damaged: the Access reader stopped on it");
         return false;
     }
     return read;
@@ -405,10 +422,10 @@ bool ReadJetTable(const QString &path, const QString &tableName, const QString &
     const QByteArray bytes = readAll(channel[0]);
     ::close(channel[0]);
     int status = 0;
-    while (waitpid(reader, &status, 0) < 0 && errno == EINTR) {
-    }
+    while (waitpid(reader, &status, 0) < 0 && errno == EINTR) { }
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-        reason = QCoreApplication::translate("AccessImport", "the file is damaged: the Access reader stopped on it");
+        reason = QCoreApplication::translate("AccessImport",
+                                             "the file is damaged: the Access reader stopped on it");
         return false;
     }
     return deserialise(bytes, result, reason);
@@ -416,7 +433,7 @@ bool ReadJetTable(const QString &path, const QString &tableName, const QString &
 
 bool KeysRise(const std::vector<JetRecord> &records)
 {
-    return std::adjacent_find(records.begin(), records.end(), [](const JetRecord &a, const JetRecord &b) {
-               return a.key >= b.key;
-           }) == records.end();
+    return std::adjacent_find(records.begin(), records.end(),
+                              [](const JetRecord &a, const JetRecord &b) { return a.key >= b.key; })
+           == records.end();
 }

@@ -15,7 +15,7 @@ struct JetRecord {
 
 struct JetTable {
     int version = -1; // the engine's version byte (see JetVersionName)
-    QString name;     // as the file spells it
+    QString name; // as the file spells it
     std::vector<JetRecord> records;
 };
 

@@ -42,13 +42,17 @@ bool ImportIntoServer(const QString &text, const std::vector<JetRecord> &records
     });
     if (withZero != records.end()) {
         //: %1 is a record's key
-        reason = QCoreApplication::translate("AccessImport", "the text of key %1 holds a character of code 0, which a server's text cannot hold")
+        reason = QCoreApplication::translate(
+                     "AccessImport",
+                     "the text of key %1 holds a character of code 0, which a server's text cannot hold")
                      .arg(withZero->key);
         return false;
     }
     if (!KeysRise(records)) {
-        reason = QCoreApplication::translate("AccessImport", "the keys do not rise in the order of the Access table's records, and the server's "
-                    "table keeps its records in the order of id");
+        reason = QCoreApplication::translate(
+            "AccessImport",
+            "the keys do not rise in the order of the Access table's records, and the server's "
+            "table keeps its records in the order of id");
         return false;
     }
     PgConnection connection(connectionString, kImportBounds);
@@ -67,7 +71,8 @@ bool ImportIntoServer(const QString &text, const std::vector<JetRecord> &records
     };
     // The lock keeps the other writers out from the look at the table to
     // the commit, so that the table is empty as the records go in.
-    if (!transaction.hasBegun() || !succeeded(run(connection.exec("LOCK TABLE config IN SHARE ROW EXCLUSIVE MODE")))) {
+    if (!transaction.hasBegun()
+        || !succeeded(run(connection.exec("LOCK TABLE config IN SHARE ROW EXCLUSIVE MODE")))) {
         reason = connection.reason();
         return false;
     }
@@ -75,14 +80,17 @@ bool ImportIntoServer(const QString &text, const std::vector<JetRecord> &records
     if (!succeeded(held))
         return false;
     if (PQgetvalue(held.get(), 0, 0)[0] == 't') {
-        reason = QCoreApplication::translate("AccessImport", "the store already holds records, and the import writes into an empty store only");
+        reason = QCoreApplication::translate(
+            "AccessImport",
+            "the store already holds records, and the import writes into an empty store only");
         return false;
     }
     for (const JetRecord &record : records) {
         const QByteArray key = QByteArray::number(record.key);
         const QByteArray value = record.text ? record.text->toUtf8() : QByteArray();
         const char *const values[] = {key.constData(), record.text ? value.constData() : nullptr};
-        if (!succeeded(run(connection.execParams("INSERT INTO config (id, options) VALUES ($1, $2)", 2, values))))
+        if (!succeeded(
+                run(connection.execParams("INSERT INTO config (id, options) VALUES ($1, $2)", 2, values))))
             return false;
     }
     // The sequence behind id, if there is one, goes on after the last key.
@@ -97,8 +105,10 @@ bool ImportIntoServer(const QString &text, const std::vector<JetRecord> &records
     }
     if (!succeeded(run(transaction.commit()))) {
         if (connection.commitUnknown())
-            reason = QCoreApplication::translate("AccessImport", "the connection broke while the import was committed: whether the records were "
-                        "written is not known");
+            reason = QCoreApplication::translate(
+                "AccessImport",
+                "the connection broke while the import was committed: whether the records were "
+                "written is not known");
         return false;
     }
     return true;

@@ -15,5 +15,5 @@
 // the utility's appends come after them. where: the server and database, in
 // the words of a start-up report. False with the reason, nothing written,
 // otherwise.
-bool ImportIntoServer(const QString &connectionString, const std::vector<JetRecord> &records,
-                      QString &where, QString &reason);
+bool ImportIntoServer(const QString &connectionString, const std::vector<JetRecord> &records, QString &where,
+                      QString &reason);

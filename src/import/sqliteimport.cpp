@@ -67,13 +67,13 @@ private:
 
 class SqliteImport {
 public:
-    explicit SqliteImport(QString &reason) : m_reason(reason) {}
+    explicit SqliteImport(QString &reason) : m_reason(reason) { }
 
     bool open(const QString &path)
     {
         sqlite3 *database = nullptr;
-        const int code = sqlite3_open_v2(QFile::encodeName(path).constData(), &database,
-                                         SQLITE_OPEN_READWRITE, nullptr);
+        const int code
+            = sqlite3_open_v2(QFile::encodeName(path).constData(), &database, SQLITE_OPEN_READWRITE, nullptr);
         m_database.reset(database);
         if (code != SQLITE_OK)
             return fail();
@@ -96,7 +96,9 @@ public:
             return fail();
         if (sqlite3_column_int(statement.get(), 0) == 0)
             return true;
-        m_reason = QCoreApplication::translate("AccessImport", "the store already holds records, and the import writes into an empty store only");
+        m_reason = QCoreApplication::translate(
+            "AccessImport",
+            "the store already holds records, and the import writes into an empty store only");
         return false;
     }
 
@@ -123,7 +125,8 @@ public:
     sqlite3 *get() const { return m_database.get(); }
     bool fail()
     {
-        m_reason = m_database ? QString::fromUtf8(sqlite3_errmsg(m_database.get())) : QCoreApplication::translate("AccessImport", "out of memory");
+        m_reason = m_database ? QString::fromUtf8(sqlite3_errmsg(m_database.get()))
+                              : QCoreApplication::translate("AccessImport", "out of memory");
         return false;
     }
 
@@ -151,8 +154,10 @@ bool isAccessFile(const QString &path)
 bool intoExistingStore(const QString &path, const std::vector<JetRecord> &records, QString &reason)
 {
     if (!KeysRise(records)) {
-        reason = QCoreApplication::translate("AccessImport", "the keys do not rise in the order of the Access table's records, and an existing "
-                    "store may keep its records in the order of their keys; a new cfg.mdb keeps both");
+        reason = QCoreApplication::translate(
+            "AccessImport",
+            "the keys do not rise in the order of the Access table's records, and an existing "
+            "store may keep its records in the order of their keys; a new cfg.mdb keeps both");
         return false;
     }
     SqliteImport store(reason);
@@ -170,21 +175,25 @@ bool intoExistingStore(const QString &path, const std::vector<JetRecord> &record
 QString createTemporaryFile(const QDir &folder, QString &reason)
 {
     for (int attempt = 0; attempt < 16; ++attempt) {
-        const QString path = folder.filePath(QStringLiteral(".cfg.mdb.import-%1")
-                                                 .arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0')));
-        const int file = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        const QString path
+            = folder.filePath(QStringLiteral(".cfg.mdb.import-%1")
+                                  .arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0')));
+        const int file
+            = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (file >= 0) {
             ::close(file);
             return path;
         }
         if (errno != EEXIST) {
             //: %1 is a folder, %2 the system's reason
-            reason = QCoreApplication::translate("AccessImport", "no file can be created in %1: %2").arg(QDir::toNativeSeparators(folder.path()), systemError(errno));
+            reason = QCoreApplication::translate("AccessImport", "no file can be created in %1: %2")
+                         .arg(QDir::toNativeSeparators(folder.path()), systemError(errno));
             return {};
         }
     }
     //: %1 is a folder
-    reason = QCoreApplication::translate("AccessImport", "no file can be created in %1").arg(QDir::toNativeSeparators(folder.path()));
+    reason = QCoreApplication::translate("AccessImport", "no file can be created in %1")
+                 .arg(QDir::toNativeSeparators(folder.path()));
     return {};
 }
 
@@ -203,7 +212,8 @@ bool publish(const QString &temporary, const QString &path, QString &reason)
             ::unlink(from.constData());
     }
     if (result != 0) {
-        reason = errno == EEXIST ? QCoreApplication::translate("AccessImport", "a file of that name appeared while the records were written")
+        reason = errno == EEXIST ? QCoreApplication::translate(
+                     "AccessImport", "a file of that name appeared while the records were written")
                                  : systemError(errno);
         return false;
     }
@@ -227,16 +237,17 @@ bool intoNewStore(const QString &path, const std::vector<JetRecord> &records, QS
         // The file is nobody's store until it is renamed: it needs no
         // journal on disk, only to be flushed when complete.
         written = store.open(temporary) && store.exec("PRAGMA journal_mode = MEMORY")
-            && store.exec("PRAGMA synchronous = FULL");
+                  && store.exec("PRAGMA synchronous = FULL");
         if (written) {
             Transaction transaction(store.get(), "BEGIN IMMEDIATE");
             // The store counts its records in rowid order: Id is the rowid
             // where the keys rise in the records' order, as in every store;
             // otherwise the rowids keep the order and Id the keys beside them.
             written = transaction.begun()
-                && store.exec(KeysRise(records) ? "CREATE TABLE config (Id INTEGER PRIMARY KEY, Options TEXT)"
-                                                : "CREATE TABLE config (Id INTEGER UNIQUE, Options TEXT)")
-                && store.insert(records) && (transaction.commit() || store.fail());
+                      && store.exec(KeysRise(records)
+                                        ? "CREATE TABLE config (Id INTEGER PRIMARY KEY, Options TEXT)"
+                                        : "CREATE TABLE config (Id INTEGER UNIQUE, Options TEXT)")
+                      && store.insert(records) && (transaction.commit() || store.fail());
         }
     }
     if (written && publish(temporary, path, reason))
@@ -249,7 +260,7 @@ bool intoNewStore(const QString &path, const std::vector<JetRecord> &records, QS
 
 bool ImportIntoSqlite(const QString &path, const std::vector<JetRecord> &records, QString &reason)
 {
-    struct stat status {};
+    struct stat status { };
     if (lstat(QFile::encodeName(path).constData(), &status) != 0) {
         if (errno != ENOENT) {
             reason = systemError(errno);
@@ -262,7 +273,8 @@ bool ImportIntoSqlite(const QString &path, const std::vector<JetRecord> &records
         return false;
     }
     if (isAccessFile(path)) {
-        reason = QCoreApplication::translate("AccessImport", "it is an Access database file; move it aside first");
+        reason = QCoreApplication::translate("AccessImport",
+                                             "it is an Access database file; move it aside first");
         return false;
     }
     return intoExistingStore(path, records, reason);

@@ -14,8 +14,8 @@ QString ModuleFolder(const QString &programFolder)
 QStringList ModulePaths(const QString &programFolder, const QString &fileName)
 {
     QStringList paths;
-    for (const QString &path : {QDir(ModuleFolder(programFolder)).filePath(fileName),
-                                QDir(programFolder).filePath(fileName)}) {
+    for (const QString &path :
+         {QDir(ModuleFolder(programFolder)).filePath(fileName), QDir(programFolder).filePath(fileName)}) {
         if (QFileInfo::exists(path))
             paths << path;
     }

@@ -35,7 +35,8 @@ struct Record {
 
 void PrintTo(const Record &record, std::ostream *out)
 {
-    *out << record.key << ": " << (record.text ? '"' + record.text->toStdString() + '"' : std::string("NULL"));
+    *out << record.key << ": "
+         << (record.text ? '"' + record.text->toStdString() + '"' : std::string("NULL"));
 }
 
 struct Outcome {
@@ -67,23 +68,26 @@ Outcome import(const QString &folder, const QStringList &arguments, const QStrin
     process.start(kProgram, arguments);
     process.waitForFinished(120000);
     return {process.exitCode(), process.exitStatus() == QProcess::CrashExit,
-            QString::fromUtf8(process.readAllStandardOutput()), QString::fromUtf8(process.readAllStandardError())};
+            QString::fromUtf8(process.readAllStandardOutput()),
+            QString::fromUtf8(process.readAllStandardError())};
 }
 
-QStringList importArguments(const QString &file, const QString &table, const QString &key, const QString &text)
+QStringList importArguments(const QString &file, const QString &table, const QString &key,
+                            const QString &text)
 {
-    return {QStringLiteral("--import-access"), file, QStringLiteral("--table"), table, QStringLiteral("--key"), key,
-            QStringLiteral("--text"), text};
+    return {QStringLiteral("--import-access"), file, QStringLiteral("--table"), table,
+            QStringLiteral("--key"),           key,  QStringLiteral("--text"),  text};
 }
 
 // mdb-export's CSV with control characters for its separators: a field in
 // quotes is text (a quote inside doubled), an empty one without is null.
-std::vector<Record> exported(const QString &file, const QString &table, const QString &key, const QString &text)
+std::vector<Record> exported(const QString &file, const QString &table, const QString &key,
+                             const QString &text)
 {
     QProcess process;
-    process.start(QStringLiteral("mdb-export"), {QStringLiteral("-d"), QStringLiteral("\x1f"), QStringLiteral("-R"),
-                                                  QStringLiteral("\x1e"), QStringLiteral("-b"), QStringLiteral("strip"),
-                                                  file, table});
+    process.start(QStringLiteral("mdb-export"),
+                  {QStringLiteral("-d"), QStringLiteral("\x1f"), QStringLiteral("-R"), QStringLiteral("\x1e"),
+                   QStringLiteral("-b"), QStringLiteral("strip"), file, table});
     process.waitForFinished(60000);
     EXPECT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
     const QString csv = QString::fromUtf8(process.readAllStandardOutput());
@@ -133,14 +137,17 @@ std::vector<Record> sqliteRecords(const QString &path)
 {
     sqlite3 *database = nullptr;
     std::vector<Record> records;
-    if (sqlite3_open_v2(QFile::encodeName(path).constData(), &database, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+    if (sqlite3_open_v2(QFile::encodeName(path).constData(), &database, SQLITE_OPEN_READONLY, nullptr)
+        == SQLITE_OK) {
         sqlite3_stmt *statement = nullptr;
-        sqlite3_prepare_v2(database, "SELECT Id, Options FROM config ORDER BY rowid", -1, &statement, nullptr);
+        sqlite3_prepare_v2(database, "SELECT Id, Options FROM config ORDER BY rowid", -1, &statement,
+                           nullptr);
         while (statement && sqlite3_step(statement) == SQLITE_ROW) {
             Record record{sqlite3_column_int64(statement, 0), std::nullopt};
             if (sqlite3_column_type(statement, 1) != SQLITE_NULL)
-                record.text = QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(statement, 1)),
-                                                sqlite3_column_bytes(statement, 1));
+                record.text
+                    = QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(statement, 1)),
+                                        sqlite3_column_bytes(statement, 1));
             records.push_back(record);
         }
         sqlite3_finalize(statement);
@@ -153,8 +160,8 @@ std::vector<Record> serverRecords(const PgDatabase &database)
 {
     std::vector<Record> records;
     for (const PgRow &row : database.exec(QStringLiteral("SELECT Id, Options FROM config ORDER BY Id")))
-        records.push_back({row.at(0)->toLongLong(),
-                           row.at(1) ? std::optional(QString::fromUtf8(*row[1])) : std::nullopt});
+        records.push_back(
+            {row.at(0)->toLongLong(), row.at(1) ? std::optional(QString::fromUtf8(*row[1])) : std::nullopt});
     return records;
 }
 
@@ -191,36 +198,41 @@ const TableCase kTables[] = {
     {"Employees", "nwind.mdb", "Employees", "EmployeeID", "Notes", "Jet 3", "fluent in French and Italian"},
     // A table named outside ASCII, accents, and keys that do not rise in
     // the table's own order; ShipRegion holds nulls.
-    {"UmsaetzeAddress", "nwind.mdb", "Umsätze", "OrderID", "ShipAddress", "Jet 3", "Carrera 52 con Ave. Bolívar #65-98 Llano Largo"},
+    {"UmsaetzeAddress", "nwind.mdb", "Umsätze", "OrderID", "ShipAddress", "Jet 3",
+     "Carrera 52 con Ave. Bolívar #65-98 Llano Largo"},
     {"UmsaetzeRegion", "nwind.mdb", "Umsätze", "OrderID", "ShipRegion", "Jet 3", "Québec"},
 };
 
-class ImportTable : public testing::TestWithParam<TableCase> {};
+class ImportTable : public testing::TestWithParam<TableCase> { };
 
 TEST_P(ImportTable, EveryRecordInANewFileAsMdbExportPrintsIt)
 {
     const TableCase &table = GetParam();
     const QString file = QDir(kFixtures).filePath(QString::fromUtf8(table.file));
-    const std::vector<Record> expected = exported(file, QString::fromUtf8(table.table), QString::fromUtf8(table.key),
-                                                  QString::fromUtf8(table.text));
+    const std::vector<Record> expected = exported(
+        file, QString::fromUtf8(table.table), QString::fromUtf8(table.key), QString::fromUtf8(table.text));
     ASSERT_FALSE(expected.empty());
     const QByteArray source = contents(file);
 
     QTemporaryDir folder;
-    const Outcome run = import(folder.path(), importArguments(file, QString::fromUtf8(table.table), QString::fromUtf8(table.key),
-                                                          QString::fromUtf8(table.text)));
+    const Outcome run
+        = import(folder.path(), importArguments(file, QString::fromUtf8(table.table),
+                                                QString::fromUtf8(table.key), QString::fromUtf8(table.text)));
     ASSERT_EQ(run.status, 0) << run.err.toStdString();
-    EXPECT_TRUE(run.out.contains(QStringLiteral("%1 records imported from table %2 of %3 (%4) into %5")
-                                     .arg(expected.size())
-                                     .arg(QString::fromUtf8(table.table), file, QString::fromUtf8(table.version),
-                                          QDir(folder.path()).filePath(QStringLiteral("cfg.mdb")))))
+    EXPECT_TRUE(
+        run.out.contains(QStringLiteral("%1 records imported from table %2 of %3 (%4) into %5")
+                             .arg(expected.size())
+                             .arg(QString::fromUtf8(table.table), file, QString::fromUtf8(table.version),
+                                  QDir(folder.path()).filePath(QStringLiteral("cfg.mdb")))))
         << run.out.toStdString();
-    const std::vector<Record> imported = sqliteRecords(QDir(folder.path()).filePath(QStringLiteral("cfg.mdb")));
+    const std::vector<Record> imported
+        = sqliteRecords(QDir(folder.path()).filePath(QStringLiteral("cfg.mdb")));
     EXPECT_EQ(imported, expected);
     EXPECT_TRUE(std::any_of(imported.begin(), imported.end(), [&](const Record &record) {
         return record.text && record.text->contains(QString::fromUtf8(table.mustHold));
     }));
-    EXPECT_EQ(folderContents(folder.path()), QStringList{QStringLiteral("cfg.mdb")}); // no temporary file left
+    EXPECT_EQ(folderContents(folder.path()),
+              QStringList{QStringLiteral("cfg.mdb")}); // no temporary file left
     EXPECT_EQ(contents(file), source);
 }
 
@@ -232,38 +244,44 @@ TEST(ImportNulls, StayNull)
 {
     QTemporaryDir folder;
     const QString file = QDir(kFixtures).filePath(QStringLiteral("nwind.mdb"));
-    ASSERT_EQ(import(folder.path(), importArguments(file, QStringLiteral("Umsätze"), QStringLiteral("OrderID"),
-                                                    QStringLiteral("ShipRegion")))
+    ASSERT_EQ(import(folder.path(), importArguments(file, QStringLiteral("Umsätze"),
+                                                    QStringLiteral("OrderID"), QStringLiteral("ShipRegion")))
                   .status,
               0);
-    const std::vector<Record> imported = sqliteRecords(QDir(folder.path()).filePath(QStringLiteral("cfg.mdb")));
-    const auto nulls = std::count_if(imported.begin(), imported.end(), [](const Record &r) { return !r.text; });
-    const auto empty = std::count_if(imported.begin(), imported.end(), [](const Record &r) { return r.text && r.text->isEmpty(); });
+    const std::vector<Record> imported
+        = sqliteRecords(QDir(folder.path()).filePath(QStringLiteral("cfg.mdb")));
+    const auto nulls
+        = std::count_if(imported.begin(), imported.end(), [](const Record &r) { return !r.text; });
+    const auto empty = std::count_if(imported.begin(), imported.end(),
+                                     [](const Record &r) { return r.text && r.text->isEmpty(); });
     EXPECT_GT(nulls, 100);
     EXPECT_EQ(empty, 0);
 }
 
-class ImportIntoServer : public testing::TestWithParam<TableCase> {};
+class ImportIntoServer : public testing::TestWithParam<TableCase> { };
 
 TEST_P(ImportIntoServer, EveryRecordInOneTransactionAndTheSequenceAfterThem)
 {
     const TableCase &table = GetParam();
     const QString file = QDir(kFixtures).filePath(QString::fromUtf8(table.file));
-    const std::vector<Record> expected = exported(file, QString::fromUtf8(table.table), QString::fromUtf8(table.key),
-                                                  QString::fromUtf8(table.text));
+    const std::vector<Record> expected = exported(
+        file, QString::fromUtf8(table.table), QString::fromUtf8(table.key), QString::fromUtf8(table.text));
     PgDatabase database(TestServer(), {});
     QTemporaryDir folder;
-    const Outcome run = import(folder.path(), importArguments(file, QString::fromUtf8(table.table), QString::fromUtf8(table.key),
-                                                          QString::fromUtf8(table.text)),
-                           database.connectionString(QStringLiteral("postgres")));
+    const Outcome run = import(folder.path(),
+                               importArguments(file, QString::fromUtf8(table.table),
+                                               QString::fromUtf8(table.key), QString::fromUtf8(table.text)),
+                               database.connectionString(QStringLiteral("postgres")));
     ASSERT_EQ(run.status, 0) << run.err.toStdString();
-    EXPECT_TRUE(run.out.contains(QStringLiteral("into table config, server ")) && run.out.contains(database.name()))
+    EXPECT_TRUE(run.out.contains(QStringLiteral("into table config, server "))
+                && run.out.contains(database.name()))
         << run.out.toStdString();
     EXPECT_EQ(serverRecords(database), expected);
     EXPECT_TRUE(folderContents(folder.path()).isEmpty());
     // The utility's next append comes after the imported records.
     PgSession writer(database.connectionString(kWriterRole));
-    const std::vector<PgRow> appended = writer.exec(QStringLiteral("INSERT INTO config (Options) VALUES ('new') RETURNING Id"));
+    const std::vector<PgRow> appended
+        = writer.exec(QStringLiteral("INSERT INTO config (Options) VALUES ('new') RETURNING Id"));
     EXPECT_GT(appended.at(0).at(0)->toLongLong(), expected.back().key);
 }
 
@@ -279,27 +297,31 @@ TEST(ImportRefused, StoreWithRecords)
     const QString store = QDir(folder.path()).filePath(QStringLiteral("cfg.mdb"));
     sqlite3 *database = nullptr;
     ASSERT_EQ(sqlite3_open(QFile::encodeName(store).constData(), &database), SQLITE_OK);
-    sqlite3_exec(database, "CREATE TABLE config (Id INTEGER PRIMARY KEY, Options TEXT);"
-                           "INSERT INTO config (Options) VALUES ('belongs to the printing program');",
+    sqlite3_exec(database,
+                 "CREATE TABLE config (Id INTEGER PRIMARY KEY, Options TEXT);"
+                 "INSERT INTO config (Options) VALUES ('belongs to the printing program');",
                  nullptr, nullptr, nullptr);
     sqlite3_close(database);
     const QByteArray before = contents(store);
     const QString file = QDir(kFixtures).filePath(QStringLiteral("nwind.mdb"));
-    const QStringList arguments = importArguments(file, QStringLiteral("Categories"), QStringLiteral("CategoryID"),
-                                                  QStringLiteral("Description"));
+    const QStringList arguments = importArguments(
+        file, QStringLiteral("Categories"), QStringLiteral("CategoryID"), QStringLiteral("Description"));
     const Outcome run = import(folder.path(), arguments);
     EXPECT_EQ(run.status, 1);
-    EXPECT_EQ(run.err, QStringLiteral("varnel: nothing was imported into %1: the store already holds records, and "
-                                      "the import writes into an empty store only\n")
-                           .arg(store));
+    EXPECT_EQ(run.err,
+              QStringLiteral("varnel: nothing was imported into %1: the store already holds records, and "
+                             "the import writes into an empty store only\n")
+                  .arg(store));
     EXPECT_EQ(contents(store), before);
     EXPECT_EQ(folderContents(folder.path()), QStringList{QStringLiteral("cfg.mdb")});
 
     PgDatabase server(TestServer(), {QStringLiteral("belongs to the printing program"), std::nullopt});
     const std::vector<PgRow> rows = server.rows();
-    const Outcome onServer = import(folder.path(), arguments, server.connectionString(QStringLiteral("postgres")));
+    const Outcome onServer
+        = import(folder.path(), arguments, server.connectionString(QStringLiteral("postgres")));
     EXPECT_EQ(onServer.status, 1);
-    EXPECT_TRUE(onServer.err.contains(QStringLiteral("the store already holds records"))) << onServer.err.toStdString();
+    EXPECT_TRUE(onServer.err.contains(QStringLiteral("the store already holds records")))
+        << onServer.err.toStdString();
     EXPECT_EQ(server.rows(), rows);
 }
 
@@ -311,25 +333,31 @@ TEST(ImportIntoExistingStore, EmptyOnlyAndWritableOnly)
     const QString store = QDir(folder.path()).filePath(QStringLiteral("cfg.mdb"));
     sqlite3 *database = nullptr;
     ASSERT_EQ(sqlite3_open(QFile::encodeName(store).constData(), &database), SQLITE_OK);
-    sqlite3_exec(database, "CREATE TABLE config (Id INTEGER PRIMARY KEY, Options TEXT)", nullptr, nullptr, nullptr);
+    sqlite3_exec(database, "CREATE TABLE config (Id INTEGER PRIMARY KEY, Options TEXT)", nullptr, nullptr,
+                 nullptr);
     sqlite3_close(database);
     const QString file = QDir(kFixtures).filePath(QStringLiteral("nwind.mdb"));
-    const Outcome unordered = import(folder.path(), importArguments(file, QStringLiteral("Umsätze"), QStringLiteral("OrderID"),
-                                                                QStringLiteral("ShipCity")));
+    const Outcome unordered
+        = import(folder.path(), importArguments(file, QStringLiteral("Umsätze"), QStringLiteral("OrderID"),
+                                                QStringLiteral("ShipCity")));
     EXPECT_EQ(unordered.status, 1);
-    EXPECT_TRUE(unordered.err.contains(QStringLiteral("the keys do not rise"))) << unordered.err.toStdString();
+    EXPECT_TRUE(unordered.err.contains(QStringLiteral("the keys do not rise")))
+        << unordered.err.toStdString();
     EXPECT_TRUE(sqliteRecords(store).empty());
 
-    const Outcome run = import(folder.path(), importArguments(file, QStringLiteral("Categories"), QStringLiteral("CategoryID"),
-                                                          QStringLiteral("Description")));
+    const Outcome run
+        = import(folder.path(), importArguments(file, QStringLiteral("Categories"),
+                                                QStringLiteral("CategoryID"), QStringLiteral("Description")));
     EXPECT_EQ(run.status, 0) << run.err.toStdString();
     EXPECT_EQ(sqliteRecords(store), exported(file, QStringLiteral("Categories"), QStringLiteral("CategoryID"),
                                              QStringLiteral("Description")));
 
     PgDatabase server(TestServer(), {});
-    const Outcome reader = import(folder.path(), importArguments(file, QStringLiteral("Categories"), QStringLiteral("CategoryID"),
-                                                             QStringLiteral("Description")),
-                              server.connectionString(kReaderRole));
+    const Outcome reader
+        = import(folder.path(),
+                 importArguments(file, QStringLiteral("Categories"), QStringLiteral("CategoryID"),
+                                 QStringLiteral("Description")),
+                 server.connectionString(kReaderRole));
     EXPECT_EQ(reader.status, 1);
     EXPECT_TRUE(reader.err.contains(QStringLiteral("permission denied"))) << reader.err.toStdString();
     EXPECT_TRUE(server.rows().empty());
@@ -364,12 +392,14 @@ TEST(ImportRefused, FilesThatAreNotWholeJetDatabases)
         file.write(source.bytes);
         file.close();
         QTemporaryDir folder;
-        const Outcome run = import(folder.path(), importArguments(path, QStringLiteral("Umsätze"), QStringLiteral("OrderID"),
-                                                              QStringLiteral("ShipAddress")));
+        const Outcome run = import(folder.path(),
+                                   importArguments(path, QStringLiteral("Umsätze"), QStringLiteral("OrderID"),
+                                                   QStringLiteral("ShipAddress")));
         SCOPED_TRACE(source.name);
         EXPECT_FALSE(run.crashed);
         EXPECT_EQ(run.status, 1);
-        EXPECT_TRUE(run.err.startsWith(QStringLiteral("varnel: %1 cannot be imported: ").arg(path))) << run.err.toStdString();
+        EXPECT_TRUE(run.err.startsWith(QStringLiteral("varnel: %1 cannot be imported: ").arg(path)))
+            << run.err.toStdString();
         EXPECT_TRUE(run.err.contains(QString::fromUtf8(source.reason))) << run.err.toStdString();
         EXPECT_EQ(run.err.count(u'\n'), 1) << run.err.toStdString();
         EXPECT_TRUE(folderContents(folder.path()).isEmpty());
@@ -384,18 +414,24 @@ TEST(ImportRefused, MissingTablesAndFieldsAndFieldsOfAnotherKind)
         QString reason;
     } cases[] = {
         {{QStringLiteral("--import-access"), file}, QStringLiteral("it has no table config")},
-        {importArguments(file, QStringLiteral("Kategorien"), QStringLiteral("CategoryID"), QStringLiteral("Description")),
+        {importArguments(file, QStringLiteral("Kategorien"), QStringLiteral("CategoryID"),
+                         QStringLiteral("Description")),
          QStringLiteral("it has no table Kategorien")},
-        {importArguments(file, QStringLiteral("Categories"), QStringLiteral("Id"), QStringLiteral("Description")),
+        {importArguments(file, QStringLiteral("Categories"), QStringLiteral("Id"),
+                         QStringLiteral("Description")),
          QStringLiteral("its table Categories has no field Id")},
-        {importArguments(file, QStringLiteral("Categories"), QStringLiteral("CategoryID"), QStringLiteral("Options")),
+        {importArguments(file, QStringLiteral("Categories"), QStringLiteral("CategoryID"),
+                         QStringLiteral("Options")),
          QStringLiteral("its table Categories has no field Options")},
-        {importArguments(file, QStringLiteral("Customers"), QStringLiteral("CustomerID"), QStringLiteral("Address")),
+        {importArguments(file, QStringLiteral("Customers"), QStringLiteral("CustomerID"),
+                         QStringLiteral("Address")),
          QStringLiteral("the key field CustomerID of table Customers is not an integer field")},
-        {importArguments(file, QStringLiteral("Orders"), QStringLiteral("OrderID"), QStringLiteral("Freight")),
+        {importArguments(file, QStringLiteral("Orders"), QStringLiteral("OrderID"),
+                         QStringLiteral("Freight")),
          QStringLiteral("the field Freight of table Orders is not a text or memo field")},
-        {importArguments(QDir(kFixtures).filePath(QStringLiteral("missing.mdb")), QStringLiteral("Categories"),
-                         QStringLiteral("CategoryID"), QStringLiteral("Description")),
+        {importArguments(QDir(kFixtures).filePath(QStringLiteral("missing.mdb")),
+                         QStringLiteral("Categories"), QStringLiteral("CategoryID"),
+                         QStringLiteral("Description")),
          QStringLiteral("No such file or directory")},
     };
     for (const auto &refused : cases) {
@@ -418,8 +454,8 @@ TEST(ImportStopped, LeavesNoStoreOrAWholeOne)
     const QString file = QDir(kFixtures).filePath(QStringLiteral("nwind.mdb"));
     const QStringList arguments = importArguments(file, QStringLiteral("Umsätze"), QStringLiteral("OrderID"),
                                                   QStringLiteral("ShipAddress"));
-    const std::vector<Record> expected = exported(file, QStringLiteral("Umsätze"), QStringLiteral("OrderID"),
-                                                  QStringLiteral("ShipAddress"));
+    const std::vector<Record> expected
+        = exported(file, QStringLiteral("Umsätze"), QStringLiteral("OrderID"), QStringLiteral("ShipAddress"));
     int stoppedWhileWriting = 0;
     int completed = 0;
     for (int run = 0, delayMs = 0; run < 3000 && (completed == 0 || stoppedWhileWriting < 3); ++run) {

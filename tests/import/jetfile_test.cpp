@@ -17,7 +17,7 @@ struct TextCase {
     QString text;
 };
 
-class JetText : public testing::TestWithParam<TextCase> {};
+class JetText : public testing::TestWithParam<TextCase> { };
 
 TEST_P(JetText, DecodesAsJetStoresIt)
 {
@@ -34,9 +34,15 @@ INSTANTIATE_TEST_SUITE_P(
         TextCase{"Jet3Empty", QByteArray(), true, QString()},
         TextCase{"Jet4Ucs2", QByteArray("H\0i\0\xac\x20", 6), false, QStringLiteral("Hi€")},
         // Compressed: one byte a character, and 00 switching to two and back.
-        TextCase{"Jet4Compressed", QByteArray("\xff\xfe" "ab\0\xac\x20\x01\x04\0c", 11), false,
-                 QStringLiteral("ab€Ёc")},
-        TextCase{"Jet4CompressedOnly", QByteArray("\xff\xfe" "Year 1999"), false, QStringLiteral("Year 1999")},
+        TextCase{"Jet4Compressed",
+                 QByteArray("\xff\xfe"
+                            "ab\0\xac\x20\x01\x04\0c",
+                            11),
+                 false, QStringLiteral("ab€Ёc")},
+        TextCase{"Jet4CompressedOnly",
+                 QByteArray("\xff\xfe"
+                            "Year 1999"),
+                 false, QStringLiteral("Year 1999")},
         TextCase{"Jet4CompressedEmptyRuns", QByteArray("\xff\xfe\0\0x", 5), false, QStringLiteral("x")},
         // A last byte without its pair is no character.
         TextCase{"Jet4OddLength", QByteArray("A\0B", 3), false, QStringLiteral("A")}),
