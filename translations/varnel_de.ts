@@ -190,6 +190,11 @@
         <source>the file is damaged: the Access reader stopped on it</source>
         <translation>die Datei ist beschädigt: das Lesen der Access-Datei brach darin ab</translation>
     </message>
+    <message>
+        <source>the file is damaged or truncated: its catalogue lists %1 objects, %2 could be read</source>
+        <extracomment>%1 is how many objects (tables, queries, ...) the file&apos;s catalogue lists, %2 how many could be read</extracomment>
+        <translation>sein Modul %1 gehört zu einer anderen Version des Programms</translation>
+    </message>
 </context>
 <context>
     <name>RecordSet</name>

@@ -190,6 +190,11 @@
         <source>the file is damaged: the Access reader stopped on it</source>
         <translation>el archivo está dañado: la lectura del archivo de Access se detuvo en él</translation>
     </message>
+    <message>
+        <source>the file is damaged or truncated: its catalogue lists %1 objects, %2 could be read</source>
+        <extracomment>%1 is how many objects (tables, queries, ...) the file&apos;s catalogue lists, %2 how many could be read</extracomment>
+        <translation>su módulo %1 pertenece a otra versión de la utilidad</translation>
+    </message>
 </context>
 <context>
     <name>RecordSet</name>

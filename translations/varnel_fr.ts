@@ -190,6 +190,11 @@
         <source>the file is damaged: the Access reader stopped on it</source>
         <translation>le fichier est endommagé&#xa0;: la lecture du fichier Access s’y est arrêtée</translation>
     </message>
+    <message>
+        <source>the file is damaged or truncated: its catalogue lists %1 objects, %2 could be read</source>
+        <extracomment>%1 is how many objects (tables, queries, ...) the file&apos;s catalogue lists, %2 how many could be read</extracomment>
+        <translation>son module %1 appartient à une autre version de l’utilitaire</translation>
+    </message>
 </context>
 <context>
     <name>RecordSet</name>

@@ -190,6 +190,11 @@
         <source>the file is damaged: the Access reader stopped on it</source>
         <translation>il file è danneggiato: la lettura del file Access si è interrotta</translation>
     </message>
+    <message>
+        <source>the file is damaged or truncated: its catalogue lists %1 objects, %2 could be read</source>
+        <extracomment>%1 is how many objects (tables, queries, ...) the file&apos;s catalogue lists, %2 how many could be read</extracomment>
+        <translation>il suo modulo %1 appartiene a un’altra versione del programma</translation>
+    </message>
 </context>
 <context>
     <name>RecordSet</name>

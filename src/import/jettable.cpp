@@ -71,10 +71,30 @@ bool sameName(const char *stored, const QString &name)
     return QString::fromUtf8(stored).compare(name, Qt::CaseInsensitive) == 0;
 }
 
+// The catalogue, whole: as many objects as its table (MSysObjects, on page 2)
+// says it holds, so that a file cut short is not taken for one without the
+// table asked for. False with the reason otherwise.
+bool readCatalogue(MdbHandle *mdb, QString &reason)
+{
+    MdbCatalogEntry objects{};
+    objects.mdb = mdb;
+    objects.object_type = MDB_TABLE;
+    objects.table_pg = 2;
+    std::snprintf(objects.object_name, sizeof objects.object_name, "MSysObjects");
+    const std::unique_ptr<MdbTableDef, TableFreer> table(mdb_read_table(&objects));
+    if (table && mdb_read_catalog(mdb, MDB_ANY) && mdb->num_catalog == table->num_rows)
+        return true;
+    //: %1 is how many objects (tables, queries, ...) the file's catalogue lists, %2 how many could be read
+    reason = QCoreApplication::translate("AccessImport",
+                                         "the file is damaged or truncated: its catalogue lists %1 objects, "
+                                         "%2 could be read")
+                 .arg(table ? table->num_rows : 0)
+                 .arg(mdb->catalog ? mdb->num_catalog : 0);
+    return false;
+}
+
 MdbCatalogEntry *findTable(MdbHandle *mdb, const QString &name)
 {
-    if (!mdb_read_catalog(mdb, MDB_TABLE))
-        return nullptr;
     for (guint i = 0; i < mdb->num_catalog; ++i) {
         auto *entry = static_cast<MdbCatalogEntry *>(g_ptr_array_index(mdb->catalog, i));
         if (entry->object_type == MDB_TABLE && sameName(entry->object_name, name))
@@ -287,6 +307,8 @@ bool readInThisProcess(const QString &path, const QString &tableName, const QStr
                      .arg(mdb->f->code_page);
         return false;
     }
+    if (!readCatalogue(mdb.get(), reason))
+        return false;
     MdbCatalogEntry *entry = findTable(mdb.get(), tableName);
     if (!entry) {
         //: %1 is a table's name

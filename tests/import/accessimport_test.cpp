@@ -380,7 +380,10 @@ TEST(ImportRefused, FilesThatAreNotWholeJetDatabases)
     } cases[] = {
         {"half.mdb", whole.left(whole.size() / 2 + 1000), "the file is truncated"},
         {"pages.mdb", whole.left(whole.size() / 2), "the file is damaged"},
-        {"jet4-pages.mdb", jet4.left(jet4.size() / 4), "cannot be imported"},
+        {"jet4-quarter.mdb", jet4.left(jet4.size() / 4), "the file is truncated"},
+        // Cut at a page boundary, so that only what is missing tells.
+        {"catalogue.mdb", whole.left(100 * 2048), "its catalogue lists 106 objects, 67 could be read"},
+        {"jet4-catalogue.mdb", jet4.left(16 * 4096), "its catalogue lists 25 objects, 0 could be read"},
         {"head.mdb", whole.left(100), "the file is truncated"},
         {"random.mdb", random, "it is not an Access (Jet) database file"},
         {"empty.mdb", QByteArray(), "it is not an Access (Jet) database file"},
