@@ -128,7 +128,7 @@ std::optional<QByteArray> memoBytes(MdbHandle *mdb, const unsigned char *field, 
     const bool onePage = lengthAndFlags & kMemoOnePage;
     QByteArray bytes;
     // A chain that comes back on itself, or runs on past the memo's length,
-    // belongs to a damaged file.
+    // belongs to a damaged file: every link adds bytes, so the loop ends.
     while (bytes.size() < length) {
         if (pageRow == 0)
             return std::nullopt;
@@ -143,7 +143,7 @@ std::optional<QByteArray> memoBytes(MdbHandle *mdb, const unsigned char *field, 
                 return std::nullopt;
             return QByteArray(row, length);
         }
-        if (rowLength < 4)
+        if (rowLength <= 4)
             return std::nullopt;
         pageRow = qint32(mdb_get_int32(page, offset));
         bytes.append(row + 4, qsizetype(rowLength) - 4);

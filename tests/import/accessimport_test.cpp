@@ -448,6 +448,28 @@ TEST(ImportRefused, MissingTablesAndFieldsAndFieldsOfAnotherKind)
     }
 }
 
+// The command line without a display: --help documents the import, and a
+// command line the import does not understand ends with status 2.
+TEST(ImportCommandLine, HelpAndMistakes)
+{
+    QTemporaryDir folder;
+    const Outcome help = import(folder.path(), {QStringLiteral("--help")});
+    EXPECT_EQ(help.status, 0);
+    for (const char *option : {"--import-access <file>", "--table <name>", "--key <field>", "--text <field>"})
+        EXPECT_TRUE(help.out.contains(QLatin1String(option))) << help.out.toStdString();
+    const QString file = QDir(kFixtures).filePath(QStringLiteral("nwind.mdb"));
+    for (const QStringList &arguments :
+         {QStringList{QStringLiteral("--import-access")},
+          QStringList{QStringLiteral("--import-access"), file, file},
+          QStringList{QStringLiteral("--import-access"), file, QStringLiteral("--tabel"),
+                      QStringLiteral("Categories")}}) {
+        const Outcome run = import(folder.path(), arguments);
+        EXPECT_EQ(run.status, 2) << arguments.join(u' ').toStdString();
+        EXPECT_TRUE(run.err.startsWith(QStringLiteral("varnel: "))) << run.err.toStdString();
+    }
+    EXPECT_TRUE(folderContents(folder.path()).isEmpty());
+}
+
 // An import stopped at any moment leaves no cfg.mdb or a whole one, never
 // part of one. The stops sweep the import's run until some fall while the
 // records are written, which the temporary file they leave shows, and one
