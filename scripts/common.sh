@@ -6,7 +6,8 @@
 # Building and running; every suite is configured with the build, and one
 # window test uses Qt's private headers. Qt's Linguist tools (lupdate,
 # lrelease) and their CMake functions compile the translations; Qt's own
-# translations give its message box's buttons the desktop's language.
+# translations give its message box's buttons the desktop's language. MDB
+# Tools' library (libmdb) reads Access files for the import's module.
 BUILD_PACKAGES=(
     cmake ninja-build g++ pkg-config
     qt6-base-dev libsqlite3-dev sqlite3 libpq-dev
@@ -14,6 +15,7 @@ BUILD_PACKAGES=(
     qt6-l10n-tools qt6-tools-dev qt6-translations-l10n
     libgtest-dev libbenchmark-dev
     fonts-liberation fontconfig
+    mdbtools-dev
 )
 # Testing: the sanitizer and fuzzing runtimes; the PostgreSQL server that the
 # store tests start in a temporary folder of their own; a virtual display with
@@ -23,7 +25,8 @@ BUILD_PACKAGES=(
 # client library a screen reader uses; the Orca screen reader, which a test
 # runs against the utility, and pgrep, with which that test waits for another
 # Orca of the user to end; the C library's locales; and a fixed-pitch font
-# with Arabic glyphs for the preview's columns.
+# with Arabic glyphs for the preview's columns; and MDB Tools' mdb-export,
+# which the import's tests hold the imported records against.
 TEST_PACKAGES=(
     clang libclang-rt-14-dev
     postgresql-15
@@ -33,6 +36,7 @@ TEST_PACKAGES=(
     dbus at-spi2-core python3-pyatspi python3-gi gir1.2-atspi-2.0
     orca procps
     locales fonts-dejavu-core
+    mdbtools
 )
 # The locales that window tests run in: Arabic for its digits and direction,
 # and the languages the windows are translated into. Qt brings its own locale

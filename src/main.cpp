@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The varnel developers
 // SPDX-License-Identifier: MIT
 
+#include "import/importcommand.h"
 #include "preview/regionalsettings.h"
 #include "settings/printsettings.h"
 #include "store/settingsstore.h"
@@ -13,6 +14,9 @@
 
 int main(int argc, char *argv[])
 {
+    // An import runs without a display, and never makes the window's application.
+    if (const std::optional<int> status = RunImportCommand(argc, argv))
+        return *status;
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("varnel"));
     InstallTranslations(TranslationsFolder(QCoreApplication::applicationDirPath()));

@@ -2,6 +2,201 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
+    <name>AccessImport</name>
+    <message>
+        <source>its module %1 belongs to another version of the utility</source>
+        <extracomment>%1 is the module&apos;s file</extracomment>
+        <translation>sein Modul %1 gehört zu einer anderen Version des Programms</translation>
+    </message>
+    <message>
+        <source>its module %1 is not installed in %2</source>
+        <extracomment>%1 is the module&apos;s file name, %2 a folder</extracomment>
+        <translation>sein Modul %1 ist nicht in %2 installiert</translation>
+    </message>
+    <message>
+        <source>Sets how the event-printing program prints each event.</source>
+        <translation>Legt fest, wie das Ereignisdruckprogramm jedes Ereignis druckt.</translation>
+    </message>
+    <message>
+        <source>Imports the table config of the Access (Jet) file into the store, which must be empty.</source>
+        <translation>Importiert die Tabelle config der Access-Datei (Jet) in den Einstellungsspeicher, der leer sein muss.</translation>
+    </message>
+    <message>
+        <source>file</source>
+        <translation>Datei</translation>
+    </message>
+    <message>
+        <source>The Access table to import.</source>
+        <translation>Die zu importierende Access-Tabelle.</translation>
+    </message>
+    <message>
+        <source>name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Its integer key field.</source>
+        <translation>Ihr ganzzahliges Schlüsselfeld.</translation>
+    </message>
+    <message>
+        <source>field</source>
+        <translation>Feld</translation>
+    </message>
+    <message>
+        <source>Its text field.</source>
+        <translation>Ihr Textfeld.</translation>
+    </message>
+    <message>
+        <source>unexpected argument %1</source>
+        <extracomment>%1 is what the command line holds besides the options</extracomment>
+        <translation>unerwartetes Argument %1</translation>
+    </message>
+    <message>
+        <source>the import cannot run: %1</source>
+        <extracomment>%1 says why the import&apos;s module cannot be used</extracomment>
+        <translation>der Import kann nicht laufen: %1</translation>
+    </message>
+    <message>
+        <source>%1 cannot be imported: %2</source>
+        <extracomment>%1 is the Access file, %2 why it cannot be imported</extracomment>
+        <translation>%1 kann nicht importiert werden: %2</translation>
+    </message>
+    <message>
+        <source>table config, %1</source>
+        <extracomment>%1 is the server and database, such as &quot;server db.example port 5432, database events&quot;</extracomment>
+        <translation>Tabelle config, %1</translation>
+    </message>
+    <message>
+        <source>nothing was imported into %1: %2</source>
+        <extracomment>%1 is the store (a file, or a table on a server), %2 why nothing was written</extracomment>
+        <translation>nichts wurde in %1 importiert: %2</translation>
+    </message>
+    <message>
+        <source>%1 records imported from table %2 of %3 (%4) into %5</source>
+        <extracomment>%1 is a number of records, %2 a table&apos;s name, %3 the Access file, %4 its engine (&quot;Jet 3&quot;, &quot;Jet 4&quot;), %5 the store</extracomment>
+        <translation>Datensätze importiert: %1, aus Tabelle %2 von %3 (%4) in %5</translation>
+    </message>
+    <message>
+        <source>it is not an Access (Jet) database file</source>
+        <translation>sie ist keine Access-Datenbankdatei (Jet)</translation>
+    </message>
+    <message>
+        <source>it is an Access database file of an unknown version</source>
+        <translation>sie ist eine Access-Datenbankdatei unbekannter Version</translation>
+    </message>
+    <message>
+        <source>the file is truncated: its length is not a whole number of pages</source>
+        <translation>die Datei ist abgeschnitten: ihre Länge ist keine ganze Zahl von Seiten</translation>
+    </message>
+    <message>
+        <source>the file is damaged: its catalogue is not where a Jet file keeps it</source>
+        <translation>die Datei ist beschädigt: ihr Katalog steht nicht dort, wo eine Jet-Datei ihn hat</translation>
+    </message>
+    <message>
+        <source>the file is damaged or truncated: the table holds %1 records, %2 could be read</source>
+        <extracomment>%1 is the number of records the table says it holds, %2 how many could be read</extracomment>
+        <translation>die Datei ist beschädigt oder abgeschnitten: die Tabelle enthält %1 Datensätze, %2 konnten gelesen werden</translation>
+    </message>
+    <message>
+        <source>the file is damaged: record %1 cannot be read</source>
+        <extracomment>%1 is a record&apos;s number, counted from 1</extracomment>
+        <translation>die Datei ist beschädigt: Datensatz %1 kann nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>record %1 has no integer in its key field %2</source>
+        <extracomment>%1 is a record&apos;s number, counted from 1; %2 the key field&apos;s name</extracomment>
+        <translation>Datensatz %1 hat keine ganze Zahl in seinem Schlüsselfeld %2</translation>
+    </message>
+    <message>
+        <source>it cannot be opened as an Access database file</source>
+        <translation>sie lässt sich nicht als Access-Datenbankdatei öffnen</translation>
+    </message>
+    <message>
+        <source>its texts are in code page %1, and the import reads Windows-1252 only</source>
+        <extracomment>%1 is a Windows code page number, such as 1251</extracomment>
+        <translation>ihre Texte stehen in der Codepage %1, und der Import liest nur Windows-1252</translation>
+    </message>
+    <message>
+        <source>it has no table %1</source>
+        <extracomment>%1 is a table&apos;s name</extracomment>
+        <translation>sie hat keine Tabelle %1</translation>
+    </message>
+    <message>
+        <source>the file is damaged: the table&apos;s definition cannot be read</source>
+        <translation>die Datei ist beschädigt: die Definition der Tabelle kann nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>its table %1 has no field %2</source>
+        <extracomment>%1 is a table&apos;s name, %2 a field&apos;s name</extracomment>
+        <translation>ihre Tabelle %1 hat kein Feld %2</translation>
+    </message>
+    <message>
+        <source>the key field %1 of table %2 is not an integer field</source>
+        <extracomment>%1 is a field&apos;s name, %2 a table&apos;s name</extracomment>
+        <translation>das Schlüsselfeld %1 der Tabelle %2 ist kein ganzzahliges Feld</translation>
+    </message>
+    <message>
+        <source>the field %1 of table %2 is not a text or memo field</source>
+        <extracomment>%1 is a field&apos;s name, %2 a table&apos;s name</extracomment>
+        <translation>das Feld %1 der Tabelle %2 ist kein Text- oder Memofeld</translation>
+    </message>
+    <message>
+        <source>the text of key %1 holds a character of code 0, which a server&apos;s text cannot hold</source>
+        <extracomment>%1 is a record&apos;s key</extracomment>
+        <translation>der Text zum Schlüssel %1 enthält ein Zeichen mit dem Code 0, das ein Text auf dem Server nicht aufnehmen kann</translation>
+    </message>
+    <message>
+        <source>the keys do not rise in the order of the Access table&apos;s records, and the server&apos;s table keeps its records in the order of id</source>
+        <translation>die Schlüssel steigen in der Reihenfolge der Datensätze der Access-Tabelle nicht an, und die Tabelle auf dem Server hält ihre Datensätze in der Reihenfolge von id</translation>
+    </message>
+    <message>
+        <source>the store already holds records, and the import writes into an empty store only</source>
+        <translation>der Einstellungsspeicher enthält schon Datensätze, und der Import schreibt nur in einen leeren</translation>
+    </message>
+    <message>
+        <source>the connection broke while the import was committed: whether the records were written is not known</source>
+        <translation>die Verbindung brach ab, während der Import abgeschlossen wurde: ob die Datensätze geschrieben wurden, ist nicht bekannt</translation>
+    </message>
+    <message>
+        <source>out of memory</source>
+        <translation>nicht genügend Speicher</translation>
+    </message>
+    <message>
+        <source>the keys do not rise in the order of the Access table&apos;s records, and an existing store may keep its records in the order of their keys; a new cfg.mdb keeps both</source>
+        <translation>die Schlüssel steigen in der Reihenfolge der Datensätze der Access-Tabelle nicht an, und ein vorhandener Einstellungsspeicher kann seine Datensätze in der Reihenfolge ihrer Schlüssel halten; eine neue cfg.mdb bewahrt beides</translation>
+    </message>
+    <message>
+        <source>no file can be created in %1: %2</source>
+        <extracomment>%1 is a folder, %2 the system&apos;s reason</extracomment>
+        <translation>in %1 kann keine Datei angelegt werden: %2</translation>
+    </message>
+    <message>
+        <source>no file can be created in %1</source>
+        <extracomment>%1 is a folder</extracomment>
+        <translation>in %1 kann keine Datei angelegt werden</translation>
+    </message>
+    <message>
+        <source>a file of that name appeared while the records were written</source>
+        <translation>eine Datei dieses Namens ist entstanden, während die Datensätze geschrieben wurden</translation>
+    </message>
+    <message>
+        <source>it is not a file</source>
+        <translation>sie ist keine Datei</translation>
+    </message>
+    <message>
+        <source>it is an Access database file; move it aside first</source>
+        <translation>sie ist eine Access-Datenbankdatei; benennen Sie sie zuerst um</translation>
+    </message>
+    <message>
+        <source>the file is damaged: the Access reader stopped on it</source>
+        <translation>die Datei ist beschädigt: das Lesen der Access-Datei brach darin ab</translation>
+    </message>
+    <message>
+        <source>the file is damaged or truncated: its catalogue lists %1 objects, %2 could be read</source>
+        <extracomment>%1 is how many objects (tables, queries, ...) the file&apos;s catalogue lists, %2 how many could be read</extracomment>
+        <translation>sein Modul %1 gehört zu einer anderen Version des Programms</translation>
+    </message>
+</context>
+<context>
     <name>RecordSet</name>
     <message>
         <source>the record set is not available</source>
@@ -30,10 +225,6 @@
     <message>
         <source>the file does not exist</source>
         <translation>die Datei existiert nicht</translation>
-    </message>
-    <message>
-        <source>the file is an Access database file, which this utility cannot read or write; the installation&apos;s store has to be converted to an SQLite file with a table config (Id INTEGER PRIMARY KEY, Options TEXT), its records in their old order</source>
-        <translation>die Datei ist eine Access-Datenbankdatei, die dieses Programm weder lesen noch schreiben kann; der Einstellungsspeicher der Anlage muss in eine SQLite-Datei mit einer Tabelle config (Id INTEGER PRIMARY KEY, Options TEXT) umgewandelt werden, wobei die Datensätze ihre bisherige Reihenfolge behalten</translation>
     </message>
     <message>
         <source>the file is not an SQLite database</source>
@@ -190,6 +381,10 @@
     <message>
         <source>the role may not use the sequence %1</source>
         <translation>die Rolle darf die Sequenz %1 nicht verwenden</translation>
+    </message>
+    <message>
+        <source>the file is an Access database file, which this utility cannot read or write; to bring its records over, move it aside as cfg-access.mdb and run: varnel --import-access cfg-access.mdb</source>
+        <translation>die Datei ist eine Access-Datenbankdatei, die dieses Programm weder lesen noch schreiben kann; um ihre Datensätze zu übernehmen, benennen Sie sie in cfg-access.mdb um und führen Sie aus: varnel --import-access cfg-access.mdb</translation>
     </message>
 </context>
 <context>

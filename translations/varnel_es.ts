@@ -2,6 +2,201 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es">
 <context>
+    <name>AccessImport</name>
+    <message>
+        <source>its module %1 belongs to another version of the utility</source>
+        <extracomment>%1 is the module&apos;s file</extracomment>
+        <translation>su módulo %1 pertenece a otra versión de la utilidad</translation>
+    </message>
+    <message>
+        <source>its module %1 is not installed in %2</source>
+        <extracomment>%1 is the module&apos;s file name, %2 a folder</extracomment>
+        <translation>su módulo %1 no está instalado en %2</translation>
+    </message>
+    <message>
+        <source>Sets how the event-printing program prints each event.</source>
+        <translation>Define cómo imprime cada evento el programa de impresión de eventos.</translation>
+    </message>
+    <message>
+        <source>Imports the table config of the Access (Jet) file into the store, which must be empty.</source>
+        <translation>Importa la tabla config del archivo de Access (Jet) al almacén de ajustes, que debe estar vacío.</translation>
+    </message>
+    <message>
+        <source>file</source>
+        <translation>archivo</translation>
+    </message>
+    <message>
+        <source>The Access table to import.</source>
+        <translation>La tabla de Access que se importa.</translation>
+    </message>
+    <message>
+        <source>name</source>
+        <translation>nombre</translation>
+    </message>
+    <message>
+        <source>Its integer key field.</source>
+        <translation>Su campo clave entero.</translation>
+    </message>
+    <message>
+        <source>field</source>
+        <translation>campo</translation>
+    </message>
+    <message>
+        <source>Its text field.</source>
+        <translation>Su campo de texto.</translation>
+    </message>
+    <message>
+        <source>unexpected argument %1</source>
+        <extracomment>%1 is what the command line holds besides the options</extracomment>
+        <translation>argumento inesperado %1</translation>
+    </message>
+    <message>
+        <source>the import cannot run: %1</source>
+        <extracomment>%1 says why the import&apos;s module cannot be used</extracomment>
+        <translation>la importación no puede ejecutarse: %1</translation>
+    </message>
+    <message>
+        <source>%1 cannot be imported: %2</source>
+        <extracomment>%1 is the Access file, %2 why it cannot be imported</extracomment>
+        <translation>%1 no se puede importar: %2</translation>
+    </message>
+    <message>
+        <source>table config, %1</source>
+        <extracomment>%1 is the server and database, such as &quot;server db.example port 5432, database events&quot;</extracomment>
+        <translation>tabla config, %1</translation>
+    </message>
+    <message>
+        <source>nothing was imported into %1: %2</source>
+        <extracomment>%1 is the store (a file, or a table on a server), %2 why nothing was written</extracomment>
+        <translation>no se importó nada en %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 records imported from table %2 of %3 (%4) into %5</source>
+        <extracomment>%1 is a number of records, %2 a table&apos;s name, %3 the Access file, %4 its engine (&quot;Jet 3&quot;, &quot;Jet 4&quot;), %5 the store</extracomment>
+        <translation>registros importados: %1, de la tabla %2 de %3 (%4) en %5</translation>
+    </message>
+    <message>
+        <source>it is not an Access (Jet) database file</source>
+        <translation>no es una base de datos de Access (Jet)</translation>
+    </message>
+    <message>
+        <source>it is an Access database file of an unknown version</source>
+        <translation>es una base de datos de Access de una versión desconocida</translation>
+    </message>
+    <message>
+        <source>the file is truncated: its length is not a whole number of pages</source>
+        <translation>el archivo está truncado: su longitud no es un número entero de páginas</translation>
+    </message>
+    <message>
+        <source>the file is damaged: its catalogue is not where a Jet file keeps it</source>
+        <translation>el archivo está dañado: su catálogo no está donde lo guarda un archivo Jet</translation>
+    </message>
+    <message>
+        <source>the file is damaged or truncated: the table holds %1 records, %2 could be read</source>
+        <extracomment>%1 is the number of records the table says it holds, %2 how many could be read</extracomment>
+        <translation>el archivo está dañado o truncado: la tabla contiene %1 registros, se pudieron leer %2</translation>
+    </message>
+    <message>
+        <source>the file is damaged: record %1 cannot be read</source>
+        <extracomment>%1 is a record&apos;s number, counted from 1</extracomment>
+        <translation>el archivo está dañado: el registro %1 no se puede leer</translation>
+    </message>
+    <message>
+        <source>record %1 has no integer in its key field %2</source>
+        <extracomment>%1 is a record&apos;s number, counted from 1; %2 the key field&apos;s name</extracomment>
+        <translation>el registro %1 no tiene un entero en su campo clave %2</translation>
+    </message>
+    <message>
+        <source>it cannot be opened as an Access database file</source>
+        <translation>no se puede abrir como base de datos de Access</translation>
+    </message>
+    <message>
+        <source>its texts are in code page %1, and the import reads Windows-1252 only</source>
+        <extracomment>%1 is a Windows code page number, such as 1251</extracomment>
+        <translation>sus textos están en la página de códigos %1, y la importación solo lee Windows-1252</translation>
+    </message>
+    <message>
+        <source>it has no table %1</source>
+        <extracomment>%1 is a table&apos;s name</extracomment>
+        <translation>no tiene ninguna tabla %1</translation>
+    </message>
+    <message>
+        <source>the file is damaged: the table&apos;s definition cannot be read</source>
+        <translation>el archivo está dañado: la definición de la tabla no se puede leer</translation>
+    </message>
+    <message>
+        <source>its table %1 has no field %2</source>
+        <extracomment>%1 is a table&apos;s name, %2 a field&apos;s name</extracomment>
+        <translation>su tabla %1 no tiene ningún campo %2</translation>
+    </message>
+    <message>
+        <source>the key field %1 of table %2 is not an integer field</source>
+        <extracomment>%1 is a field&apos;s name, %2 a table&apos;s name</extracomment>
+        <translation>el campo clave %1 de la tabla %2 no es un campo entero</translation>
+    </message>
+    <message>
+        <source>the field %1 of table %2 is not a text or memo field</source>
+        <extracomment>%1 is a field&apos;s name, %2 a table&apos;s name</extracomment>
+        <translation>el campo %1 de la tabla %2 no es un campo de texto o memo</translation>
+    </message>
+    <message>
+        <source>the text of key %1 holds a character of code 0, which a server&apos;s text cannot hold</source>
+        <extracomment>%1 is a record&apos;s key</extracomment>
+        <translation>el texto de la clave %1 contiene un carácter de código 0, que un texto del servidor no puede contener</translation>
+    </message>
+    <message>
+        <source>the keys do not rise in the order of the Access table&apos;s records, and the server&apos;s table keeps its records in the order of id</source>
+        <translation>las claves no crecen en el orden de los registros de la tabla de Access, y la tabla del servidor guarda sus registros en el orden de id</translation>
+    </message>
+    <message>
+        <source>the store already holds records, and the import writes into an empty store only</source>
+        <translation>el almacén de ajustes ya contiene registros, y la importación solo escribe en uno vacío</translation>
+    </message>
+    <message>
+        <source>the connection broke while the import was committed: whether the records were written is not known</source>
+        <translation>la conexión se cortó mientras se confirmaba la importación: no se sabe si los registros se escribieron</translation>
+    </message>
+    <message>
+        <source>out of memory</source>
+        <translation>memoria insuficiente</translation>
+    </message>
+    <message>
+        <source>the keys do not rise in the order of the Access table&apos;s records, and an existing store may keep its records in the order of their keys; a new cfg.mdb keeps both</source>
+        <translation>las claves no crecen en el orden de los registros de la tabla de Access, y un almacén existente puede guardar sus registros en el orden de sus claves; un cfg.mdb nuevo conserva ambos</translation>
+    </message>
+    <message>
+        <source>no file can be created in %1: %2</source>
+        <extracomment>%1 is a folder, %2 the system&apos;s reason</extracomment>
+        <translation>no se puede crear ningún archivo en %1: %2</translation>
+    </message>
+    <message>
+        <source>no file can be created in %1</source>
+        <extracomment>%1 is a folder</extracomment>
+        <translation>no se puede crear ningún archivo en %1</translation>
+    </message>
+    <message>
+        <source>a file of that name appeared while the records were written</source>
+        <translation>apareció un archivo con ese nombre mientras se escribían los registros</translation>
+    </message>
+    <message>
+        <source>it is not a file</source>
+        <translation>no es un archivo</translation>
+    </message>
+    <message>
+        <source>it is an Access database file; move it aside first</source>
+        <translation>es una base de datos de Access; renómbrela primero</translation>
+    </message>
+    <message>
+        <source>the file is damaged: the Access reader stopped on it</source>
+        <translation>el archivo está dañado: la lectura del archivo de Access se detuvo en él</translation>
+    </message>
+    <message>
+        <source>the file is damaged or truncated: its catalogue lists %1 objects, %2 could be read</source>
+        <extracomment>%1 is how many objects (tables, queries, ...) the file&apos;s catalogue lists, %2 how many could be read</extracomment>
+        <translation>su módulo %1 pertenece a otra versión de la utilidad</translation>
+    </message>
+</context>
+<context>
     <name>RecordSet</name>
     <message>
         <source>the record set is not available</source>
@@ -30,10 +225,6 @@
     <message>
         <source>the file does not exist</source>
         <translation>el archivo no existe</translation>
-    </message>
-    <message>
-        <source>the file is an Access database file, which this utility cannot read or write; the installation&apos;s store has to be converted to an SQLite file with a table config (Id INTEGER PRIMARY KEY, Options TEXT), its records in their old order</source>
-        <translation>el archivo es una base de datos de Access, que esta utilidad no puede leer ni escribir; el almacén de la instalación debe convertirse en un archivo SQLite con una tabla config (Id INTEGER PRIMARY KEY, Options TEXT), con sus registros en su orden original</translation>
     </message>
     <message>
         <source>the file is not an SQLite database</source>
@@ -190,6 +381,10 @@
     <message>
         <source>the role may not use the sequence %1</source>
         <translation>el rol no puede usar la secuencia %1</translation>
+    </message>
+    <message>
+        <source>the file is an Access database file, which this utility cannot read or write; to bring its records over, move it aside as cfg-access.mdb and run: varnel --import-access cfg-access.mdb</source>
+        <translation>el archivo es una base de datos de Access, que esta utilidad no puede leer ni escribir; para traer sus registros, renómbrelo a cfg-access.mdb y ejecute: varnel --import-access cfg-access.mdb</translation>
     </message>
 </context>
 <context>

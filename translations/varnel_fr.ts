@@ -2,6 +2,201 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr">
 <context>
+    <name>AccessImport</name>
+    <message>
+        <source>its module %1 belongs to another version of the utility</source>
+        <extracomment>%1 is the module&apos;s file</extracomment>
+        <translation>son module %1 appartient à une autre version de l’utilitaire</translation>
+    </message>
+    <message>
+        <source>its module %1 is not installed in %2</source>
+        <extracomment>%1 is the module&apos;s file name, %2 a folder</extracomment>
+        <translation>son module %1 n’est pas installé dans %2</translation>
+    </message>
+    <message>
+        <source>Sets how the event-printing program prints each event.</source>
+        <translation>Définit comment le programme d’impression des événements imprime chaque événement.</translation>
+    </message>
+    <message>
+        <source>Imports the table config of the Access (Jet) file into the store, which must be empty.</source>
+        <translation>Importe la table config du fichier Access (Jet) dans le stockage, qui doit être vide.</translation>
+    </message>
+    <message>
+        <source>file</source>
+        <translation>fichier</translation>
+    </message>
+    <message>
+        <source>The Access table to import.</source>
+        <translation>La table Access à importer.</translation>
+    </message>
+    <message>
+        <source>name</source>
+        <translation>nom</translation>
+    </message>
+    <message>
+        <source>Its integer key field.</source>
+        <translation>Son champ clé, un entier.</translation>
+    </message>
+    <message>
+        <source>field</source>
+        <translation>champ</translation>
+    </message>
+    <message>
+        <source>Its text field.</source>
+        <translation>Son champ texte.</translation>
+    </message>
+    <message>
+        <source>unexpected argument %1</source>
+        <extracomment>%1 is what the command line holds besides the options</extracomment>
+        <translation>argument inattendu %1</translation>
+    </message>
+    <message>
+        <source>the import cannot run: %1</source>
+        <extracomment>%1 says why the import&apos;s module cannot be used</extracomment>
+        <translation>l’import ne peut pas s’exécuter&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>%1 cannot be imported: %2</source>
+        <extracomment>%1 is the Access file, %2 why it cannot be imported</extracomment>
+        <translation>%1 ne peut pas être importé&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>table config, %1</source>
+        <extracomment>%1 is the server and database, such as &quot;server db.example port 5432, database events&quot;</extracomment>
+        <translation>table config, %1</translation>
+    </message>
+    <message>
+        <source>nothing was imported into %1: %2</source>
+        <extracomment>%1 is the store (a file, or a table on a server), %2 why nothing was written</extracomment>
+        <translation>rien n’a été importé dans %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>%1 records imported from table %2 of %3 (%4) into %5</source>
+        <extracomment>%1 is a number of records, %2 a table&apos;s name, %3 the Access file, %4 its engine (&quot;Jet 3&quot;, &quot;Jet 4&quot;), %5 the store</extracomment>
+        <translation>enregistrements importés&#xa0;: %1, de la table %2 de %3 (%4) dans %5</translation>
+    </message>
+    <message>
+        <source>it is not an Access (Jet) database file</source>
+        <translation>ce n’est pas une base de données Access (Jet)</translation>
+    </message>
+    <message>
+        <source>it is an Access database file of an unknown version</source>
+        <translation>c’est une base de données Access d’une version inconnue</translation>
+    </message>
+    <message>
+        <source>the file is truncated: its length is not a whole number of pages</source>
+        <translation>le fichier est tronqué&#xa0;: sa longueur n’est pas un nombre entier de pages</translation>
+    </message>
+    <message>
+        <source>the file is damaged: its catalogue is not where a Jet file keeps it</source>
+        <translation>le fichier est endommagé&#xa0;: son catalogue n’est pas là où un fichier Jet le garde</translation>
+    </message>
+    <message>
+        <source>the file is damaged or truncated: the table holds %1 records, %2 could be read</source>
+        <extracomment>%1 is the number of records the table says it holds, %2 how many could be read</extracomment>
+        <translation>le fichier est endommagé ou tronqué&#xa0;: la table contient %1 enregistrements, %2 ont pu être lus</translation>
+    </message>
+    <message>
+        <source>the file is damaged: record %1 cannot be read</source>
+        <extracomment>%1 is a record&apos;s number, counted from 1</extracomment>
+        <translation>le fichier est endommagé&#xa0;: l’enregistrement %1 ne peut pas être lu</translation>
+    </message>
+    <message>
+        <source>record %1 has no integer in its key field %2</source>
+        <extracomment>%1 is a record&apos;s number, counted from 1; %2 the key field&apos;s name</extracomment>
+        <translation>l’enregistrement %1 n’a pas d’entier dans son champ clé %2</translation>
+    </message>
+    <message>
+        <source>it cannot be opened as an Access database file</source>
+        <translation>il ne peut pas être ouvert comme base de données Access</translation>
+    </message>
+    <message>
+        <source>its texts are in code page %1, and the import reads Windows-1252 only</source>
+        <extracomment>%1 is a Windows code page number, such as 1251</extracomment>
+        <translation>ses textes sont dans la page de codes %1, et l’import ne lit que Windows-1252</translation>
+    </message>
+    <message>
+        <source>it has no table %1</source>
+        <extracomment>%1 is a table&apos;s name</extracomment>
+        <translation>il n’a pas de table %1</translation>
+    </message>
+    <message>
+        <source>the file is damaged: the table&apos;s definition cannot be read</source>
+        <translation>le fichier est endommagé&#xa0;: la définition de la table ne peut pas être lue</translation>
+    </message>
+    <message>
+        <source>its table %1 has no field %2</source>
+        <extracomment>%1 is a table&apos;s name, %2 a field&apos;s name</extracomment>
+        <translation>sa table %1 n’a pas de champ %2</translation>
+    </message>
+    <message>
+        <source>the key field %1 of table %2 is not an integer field</source>
+        <extracomment>%1 is a field&apos;s name, %2 a table&apos;s name</extracomment>
+        <translation>le champ clé %1 de la table %2 n’est pas un champ entier</translation>
+    </message>
+    <message>
+        <source>the field %1 of table %2 is not a text or memo field</source>
+        <extracomment>%1 is a field&apos;s name, %2 a table&apos;s name</extracomment>
+        <translation>le champ %1 de la table %2 n’est pas un champ texte ou mémo</translation>
+    </message>
+    <message>
+        <source>the text of key %1 holds a character of code 0, which a server&apos;s text cannot hold</source>
+        <extracomment>%1 is a record&apos;s key</extracomment>
+        <translation>le texte de la clé %1 contient un caractère de code 0, qu’un texte du serveur ne peut pas contenir</translation>
+    </message>
+    <message>
+        <source>the keys do not rise in the order of the Access table&apos;s records, and the server&apos;s table keeps its records in the order of id</source>
+        <translation>les clés ne croissent pas dans l’ordre des enregistrements de la table Access, et la table du serveur garde ses enregistrements dans l’ordre de id</translation>
+    </message>
+    <message>
+        <source>the store already holds records, and the import writes into an empty store only</source>
+        <translation>le stockage contient déjà des enregistrements, et l’import n’écrit que dans un stockage vide</translation>
+    </message>
+    <message>
+        <source>the connection broke while the import was committed: whether the records were written is not known</source>
+        <translation>la connexion a été coupée pendant la validation de l’import&#xa0;: on ne sait pas si les enregistrements ont été écrits</translation>
+    </message>
+    <message>
+        <source>out of memory</source>
+        <translation>mémoire insuffisante</translation>
+    </message>
+    <message>
+        <source>the keys do not rise in the order of the Access table&apos;s records, and an existing store may keep its records in the order of their keys; a new cfg.mdb keeps both</source>
+        <translation>les clés ne croissent pas dans l’ordre des enregistrements de la table Access, et un stockage existant peut garder ses enregistrements dans l’ordre de leurs clés&#xa0;; un nouveau cfg.mdb garde les deux</translation>
+    </message>
+    <message>
+        <source>no file can be created in %1: %2</source>
+        <extracomment>%1 is a folder, %2 the system&apos;s reason</extracomment>
+        <translation>aucun fichier ne peut être créé dans %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>no file can be created in %1</source>
+        <extracomment>%1 is a folder</extracomment>
+        <translation>aucun fichier ne peut être créé dans %1</translation>
+    </message>
+    <message>
+        <source>a file of that name appeared while the records were written</source>
+        <translation>un fichier de ce nom est apparu pendant l’écriture des enregistrements</translation>
+    </message>
+    <message>
+        <source>it is not a file</source>
+        <translation>ce n’est pas un fichier</translation>
+    </message>
+    <message>
+        <source>it is an Access database file; move it aside first</source>
+        <translation>c’est une base de données Access&#xa0;; renommez-la d’abord</translation>
+    </message>
+    <message>
+        <source>the file is damaged: the Access reader stopped on it</source>
+        <translation>le fichier est endommagé&#xa0;: la lecture du fichier Access s’y est arrêtée</translation>
+    </message>
+    <message>
+        <source>the file is damaged or truncated: its catalogue lists %1 objects, %2 could be read</source>
+        <extracomment>%1 is how many objects (tables, queries, ...) the file&apos;s catalogue lists, %2 how many could be read</extracomment>
+        <translation>son module %1 appartient à une autre version de l’utilitaire</translation>
+    </message>
+</context>
+<context>
     <name>RecordSet</name>
     <message>
         <source>the record set is not available</source>
@@ -30,10 +225,6 @@
     <message>
         <source>the file does not exist</source>
         <translation>le fichier n’existe pas</translation>
-    </message>
-    <message>
-        <source>the file is an Access database file, which this utility cannot read or write; the installation&apos;s store has to be converted to an SQLite file with a table config (Id INTEGER PRIMARY KEY, Options TEXT), its records in their old order</source>
-        <translation>le fichier est une base de données Access, que cet utilitaire ne peut ni lire ni écrire&#xa0;; la base des paramètres de l’installation doit être convertie en un fichier SQLite avec une table config (Id INTEGER PRIMARY KEY, Options TEXT), ses enregistrements dans leur ordre d’origine</translation>
     </message>
     <message>
         <source>the file is not an SQLite database</source>
@@ -190,6 +381,10 @@
     <message>
         <source>the role may not use the sequence %1</source>
         <translation>le rôle ne peut pas utiliser la séquence %1</translation>
+    </message>
+    <message>
+        <source>the file is an Access database file, which this utility cannot read or write; to bring its records over, move it aside as cfg-access.mdb and run: varnel --import-access cfg-access.mdb</source>
+        <translation>le fichier est une base de données Access, que cet utilitaire ne peut ni lire ni écrire&#xa0;; pour en reprendre les enregistrements, renommez-le en cfg-access.mdb et lancez&#xa0;: varnel --import-access cfg-access.mdb</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,201 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it">
 <context>
+    <name>AccessImport</name>
+    <message>
+        <source>its module %1 belongs to another version of the utility</source>
+        <extracomment>%1 is the module&apos;s file</extracomment>
+        <translation>il suo modulo %1 appartiene a un&apos;altra versione del programma</translation>
+    </message>
+    <message>
+        <source>its module %1 is not installed in %2</source>
+        <extracomment>%1 is the module&apos;s file name, %2 a folder</extracomment>
+        <translation>il suo modulo %1 non è installato in %2</translation>
+    </message>
+    <message>
+        <source>Sets how the event-printing program prints each event.</source>
+        <translation>Imposta come il programma di stampa degli eventi stampa ogni evento.</translation>
+    </message>
+    <message>
+        <source>Imports the table config of the Access (Jet) file into the store, which must be empty.</source>
+        <translation>Importa la tabella config del file Access (Jet) nell&apos;archivio delle impostazioni, che deve essere vuoto.</translation>
+    </message>
+    <message>
+        <source>file</source>
+        <translation>file</translation>
+    </message>
+    <message>
+        <source>The Access table to import.</source>
+        <translation>La tabella Access da importare.</translation>
+    </message>
+    <message>
+        <source>name</source>
+        <translation>nome</translation>
+    </message>
+    <message>
+        <source>Its integer key field.</source>
+        <translation>Il suo campo chiave intero.</translation>
+    </message>
+    <message>
+        <source>field</source>
+        <translation>campo</translation>
+    </message>
+    <message>
+        <source>Its text field.</source>
+        <translation>Il suo campo di testo.</translation>
+    </message>
+    <message>
+        <source>unexpected argument %1</source>
+        <extracomment>%1 is what the command line holds besides the options</extracomment>
+        <translation>argomento inatteso %1</translation>
+    </message>
+    <message>
+        <source>the import cannot run: %1</source>
+        <extracomment>%1 says why the import&apos;s module cannot be used</extracomment>
+        <translation>l&apos;importazione non può essere eseguita: %1</translation>
+    </message>
+    <message>
+        <source>%1 cannot be imported: %2</source>
+        <extracomment>%1 is the Access file, %2 why it cannot be imported</extracomment>
+        <translation>%1 non può essere importato: %2</translation>
+    </message>
+    <message>
+        <source>table config, %1</source>
+        <extracomment>%1 is the server and database, such as &quot;server db.example port 5432, database events&quot;</extracomment>
+        <translation>tabella config, %1</translation>
+    </message>
+    <message>
+        <source>nothing was imported into %1: %2</source>
+        <extracomment>%1 is the store (a file, or a table on a server), %2 why nothing was written</extracomment>
+        <translation>nulla è stato importato in %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 records imported from table %2 of %3 (%4) into %5</source>
+        <extracomment>%1 is a number of records, %2 a table&apos;s name, %3 the Access file, %4 its engine (&quot;Jet 3&quot;, &quot;Jet 4&quot;), %5 the store</extracomment>
+        <translation>record importati: %1, dalla tabella %2 di %3 (%4) in %5</translation>
+    </message>
+    <message>
+        <source>it is not an Access (Jet) database file</source>
+        <translation>non è un database Access (Jet)</translation>
+    </message>
+    <message>
+        <source>it is an Access database file of an unknown version</source>
+        <translation>è un database Access di una versione sconosciuta</translation>
+    </message>
+    <message>
+        <source>the file is truncated: its length is not a whole number of pages</source>
+        <translation>il file è troncato: la sua lunghezza non è un numero intero di pagine</translation>
+    </message>
+    <message>
+        <source>the file is damaged: its catalogue is not where a Jet file keeps it</source>
+        <translation>il file è danneggiato: il suo catalogo non è dove un file Jet lo tiene</translation>
+    </message>
+    <message>
+        <source>the file is damaged or truncated: the table holds %1 records, %2 could be read</source>
+        <extracomment>%1 is the number of records the table says it holds, %2 how many could be read</extracomment>
+        <translation>il file è danneggiato o troncato: la tabella contiene %1 record, se ne sono potuti leggere %2</translation>
+    </message>
+    <message>
+        <source>the file is damaged: record %1 cannot be read</source>
+        <extracomment>%1 is a record&apos;s number, counted from 1</extracomment>
+        <translation>il file è danneggiato: il record %1 non può essere letto</translation>
+    </message>
+    <message>
+        <source>record %1 has no integer in its key field %2</source>
+        <extracomment>%1 is a record&apos;s number, counted from 1; %2 the key field&apos;s name</extracomment>
+        <translation>il record %1 non ha un intero nel suo campo chiave %2</translation>
+    </message>
+    <message>
+        <source>it cannot be opened as an Access database file</source>
+        <translation>non può essere aperto come database Access</translation>
+    </message>
+    <message>
+        <source>its texts are in code page %1, and the import reads Windows-1252 only</source>
+        <extracomment>%1 is a Windows code page number, such as 1251</extracomment>
+        <translation>i suoi testi sono nella code page %1, e l&apos;importazione legge solo Windows-1252</translation>
+    </message>
+    <message>
+        <source>it has no table %1</source>
+        <extracomment>%1 is a table&apos;s name</extracomment>
+        <translation>non ha una tabella %1</translation>
+    </message>
+    <message>
+        <source>the file is damaged: the table&apos;s definition cannot be read</source>
+        <translation>il file è danneggiato: la definizione della tabella non può essere letta</translation>
+    </message>
+    <message>
+        <source>its table %1 has no field %2</source>
+        <extracomment>%1 is a table&apos;s name, %2 a field&apos;s name</extracomment>
+        <translation>la sua tabella %1 non ha un campo %2</translation>
+    </message>
+    <message>
+        <source>the key field %1 of table %2 is not an integer field</source>
+        <extracomment>%1 is a field&apos;s name, %2 a table&apos;s name</extracomment>
+        <translation>il campo chiave %1 della tabella %2 non è un campo intero</translation>
+    </message>
+    <message>
+        <source>the field %1 of table %2 is not a text or memo field</source>
+        <extracomment>%1 is a field&apos;s name, %2 a table&apos;s name</extracomment>
+        <translation>il campo %1 della tabella %2 non è un campo di testo o memo</translation>
+    </message>
+    <message>
+        <source>the text of key %1 holds a character of code 0, which a server&apos;s text cannot hold</source>
+        <extracomment>%1 is a record&apos;s key</extracomment>
+        <translation>il testo della chiave %1 contiene un carattere di codice 0, che un testo del server non può contenere</translation>
+    </message>
+    <message>
+        <source>the keys do not rise in the order of the Access table&apos;s records, and the server&apos;s table keeps its records in the order of id</source>
+        <translation>le chiavi non crescono nell&apos;ordine dei record della tabella Access, e la tabella del server tiene i suoi record nell&apos;ordine di id</translation>
+    </message>
+    <message>
+        <source>the store already holds records, and the import writes into an empty store only</source>
+        <translation>l&apos;archivio delle impostazioni contiene già dei record, e l&apos;importazione scrive solo in un archivio vuoto</translation>
+    </message>
+    <message>
+        <source>the connection broke while the import was committed: whether the records were written is not known</source>
+        <translation>la connessione si è interrotta mentre l&apos;importazione veniva confermata: non si sa se i record sono stati scritti</translation>
+    </message>
+    <message>
+        <source>out of memory</source>
+        <translation>memoria insufficiente</translation>
+    </message>
+    <message>
+        <source>the keys do not rise in the order of the Access table&apos;s records, and an existing store may keep its records in the order of their keys; a new cfg.mdb keeps both</source>
+        <translation>le chiavi non crescono nell&apos;ordine dei record della tabella Access, e un archivio esistente può tenere i suoi record nell&apos;ordine delle chiavi; un nuovo cfg.mdb mantiene entrambi</translation>
+    </message>
+    <message>
+        <source>no file can be created in %1: %2</source>
+        <extracomment>%1 is a folder, %2 the system&apos;s reason</extracomment>
+        <translation>non è possibile creare un file in %1: %2</translation>
+    </message>
+    <message>
+        <source>no file can be created in %1</source>
+        <extracomment>%1 is a folder</extracomment>
+        <translation>non è possibile creare un file in %1</translation>
+    </message>
+    <message>
+        <source>a file of that name appeared while the records were written</source>
+        <translation>un file con quel nome è comparso mentre i record venivano scritti</translation>
+    </message>
+    <message>
+        <source>it is not a file</source>
+        <translation>non è un file</translation>
+    </message>
+    <message>
+        <source>it is an Access database file; move it aside first</source>
+        <translation>è un database Access; prima rinominarlo</translation>
+    </message>
+    <message>
+        <source>the file is damaged: the Access reader stopped on it</source>
+        <translation>il file è danneggiato: la lettura del file Access si è interrotta</translation>
+    </message>
+    <message>
+        <source>the file is damaged or truncated: its catalogue lists %1 objects, %2 could be read</source>
+        <extracomment>%1 is how many objects (tables, queries, ...) the file&apos;s catalogue lists, %2 how many could be read</extracomment>
+        <translation>il suo modulo %1 appartiene a un’altra versione del programma</translation>
+    </message>
+</context>
+<context>
     <name>RecordSet</name>
     <message>
         <source>the record set is not available</source>
@@ -30,10 +225,6 @@
     <message>
         <source>the file does not exist</source>
         <translation>il file non esiste</translation>
-    </message>
-    <message>
-        <source>the file is an Access database file, which this utility cannot read or write; the installation&apos;s store has to be converted to an SQLite file with a table config (Id INTEGER PRIMARY KEY, Options TEXT), its records in their old order</source>
-        <translation>il file è un database Access, che questo programma non può né leggere né scrivere; l&apos;archivio dell&apos;installazione va convertito in un file SQLite con una tabella config (Id INTEGER PRIMARY KEY, Options TEXT), con i record nel loro ordine originale</translation>
     </message>
     <message>
         <source>the file is not an SQLite database</source>
@@ -190,6 +381,10 @@
     <message>
         <source>the role may not use the sequence %1</source>
         <translation>il ruolo non può usare la sequenza %1</translation>
+    </message>
+    <message>
+        <source>the file is an Access database file, which this utility cannot read or write; to bring its records over, move it aside as cfg-access.mdb and run: varnel --import-access cfg-access.mdb</source>
+        <translation>il file è un database Access, che questo programma non può né leggere né scrivere; per importarne i record, rinominarlo in cfg-access.mdb ed eseguire: varnel --import-access cfg-access.mdb</translation>
     </message>
 </context>
 <context>

@@ -92,9 +92,8 @@ QString describe(const QString &fileName, int code, const char *engineMessage)
         // old store in as it was.
         return QCoreApplication::translate(
             "RecordSet", "the file is an Access database file, which this utility cannot "
-                         "read or write; the installation's store has to be converted to "
-                         "an SQLite file with a table config (Id INTEGER PRIMARY KEY, "
-                         "Options TEXT), its records in their old order");
+                         "read or write; to bring its records over, move it aside as "
+                         "cfg-access.mdb and run: varnel --import-access cfg-access.mdb");
     }
     if ((code & 0xff) == SQLITE_NOTADB)
         return QCoreApplication::translate("RecordSet", "the file is not an SQLite database");

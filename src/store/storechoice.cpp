@@ -3,12 +3,12 @@
 
 #include "storechoice.h"
 
+#include "modulefolder.h"
 #include "sqliterecordset.h"
 #include "storemodule.h"
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QFileInfo>
 #include <QLibrary>
 #include <QStringList>
 
@@ -39,12 +39,8 @@ std::unique_ptr<RecordSet> ChooseRecordSet(const QString &storeVariable, const Q
     if (connectionString.isEmpty())
         return std::make_unique<SqliteRecordSet>(QStringLiteral("cfg.mdb"), kLockWaitMs);
 
-    const QDir folder(programFolder);
     QStringList problems;
-    for (const QString &path : {folder.filePath(QStringLiteral(VARNEL_MODULE_FOLDER "/") + kModuleName),
-                                folder.filePath(QLatin1String(kModuleName))}) {
-        if (!QFileInfo::exists(path))
-            continue;
+    for (const QString &path : ModulePaths(programFolder, QLatin1String(kModuleName))) {
         // The module stays loaded for the life of the program: the record
         // set's code is in it.
         QLibrary module(path);
@@ -66,8 +62,7 @@ std::unique_ptr<RecordSet> ChooseRecordSet(const QString &storeVariable, const Q
     if (problems.isEmpty())
         //: Of the PostgreSQL store: %1 is the module's file name, %2 a folder
         problems << QCoreApplication::translate("RecordSet", "its module %1 is not installed in %2")
-                        .arg(QLatin1String(kModuleName),
-                             QDir::cleanPath(folder.filePath(QStringLiteral(VARNEL_MODULE_FOLDER))));
+                        .arg(QLatin1String(kModuleName), ModuleFolder(programFolder));
     return std::make_unique<UnavailableRecordSet>(
         //: %1 says why, one or more reasons in these words, separated by semicolons
         QCoreApplication::translate("RecordSet", "the PostgreSQL store cannot be used: %1")

@@ -166,9 +166,8 @@ QByteArray accessHeader(const char *signature, int pageSize)
 }
 
 const QString kAccessReason = QStringLiteral(
-    "the file is an Access database file, which this utility cannot read or write; the "
-    "installation's store has to be converted to an SQLite file with a table config (Id INTEGER "
-    "PRIMARY KEY, Options TEXT), its records in their old order");
+    "the file is an Access database file, which this utility cannot read or write; to bring its "
+    "records over, move it aside as cfg-access.mdb and run: varnel --import-access cfg-access.mdb");
 
 TEST(StoreFaultTest, UnusableFilesAreReportedWithTheirReason)
 {
