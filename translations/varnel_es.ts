@@ -61,21 +61,6 @@
         <translation>%1 no se puede importar: %2</translation>
     </message>
     <message>
-        <source>table config, %1</source>
-        <extracomment>%1 is the server and database, such as &quot;server db.example port 5432, database events&quot;</extracomment>
-        <translation>tabla config, %1</translation>
-    </message>
-    <message>
-        <source>nothing was imported into %1: %2</source>
-        <extracomment>%1 is the store (a file, or a table on a server), %2 why nothing was written</extracomment>
-        <translation>no se importó nada en %1: %2</translation>
-    </message>
-    <message>
-        <source>%1 records imported from table %2 of %3 (%4) into %5</source>
-        <extracomment>%1 is a number of records, %2 a table&apos;s name, %3 the Access file, %4 its engine (&quot;Jet 3&quot;, &quot;Jet 4&quot;), %5 the store</extracomment>
-        <translation>registros importados: %1, de la tabla %2 de %3 (%4) en %5</translation>
-    </message>
-    <message>
         <source>it is not an Access (Jet) database file</source>
         <translation>no es una base de datos de Access (Jet)</translation>
     </message>
@@ -194,6 +179,16 @@
         <source>the file is damaged or truncated: its catalogue lists %1 objects, %2 could be read</source>
         <extracomment>%1 is how many objects (tables, queries, ...) the file&apos;s catalogue lists, %2 how many could be read</extracomment>
         <translation>su módulo %1 pertenece a otra versión de la utilidad</translation>
+    </message>
+    <message>
+        <source>nothing was imported: %1 (%2)</source>
+        <extracomment>%1 says why nothing was written; %2 is a sentence of its own that says where the store is, such as &quot;Settings store: /var/lib/varnel/cfg.mdb&quot;</extracomment>
+        <translation>No se importó nada: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1 records imported from table %2 of %3 (%4). %5</source>
+        <extracomment>%1 is a number of records, %2 a table&apos;s name, %3 the Access file, %4 its engine (&quot;Jet 3&quot;, &quot;Jet 4&quot;); %5 is a sentence of its own that says where the store is, such as &quot;Settings store: /var/lib/varnel/cfg.mdb&quot;</extracomment>
+        <translation>Se importaron %1 registros de la tabla %2 de %3 (%4). %5</translation>
     </message>
 </context>
 <context>
@@ -411,6 +406,59 @@
     </message>
 </context>
 <context>
+    <name>StoreLocation</name>
+    <message>
+        <source>Settings store: %1</source>
+        <extracomment>%1 is the full path of the store&apos;s file</extracomment>
+        <translation>Almacén de configuración: %1</translation>
+    </message>
+    <message>
+        <source>Settings store: database %2 on server %1</source>
+        <extracomment>%1 is a server&apos;s host name, address or Unix socket folder; %2 a database&apos;s name</extracomment>
+        <translation>Almacén de configuración: base de datos %2 en el servidor %1</translation>
+    </message>
+    <message>
+        <source>Settings store: server %1</source>
+        <extracomment>%1 is a server&apos;s host name, address or Unix socket folder</extracomment>
+        <translation>Almacén de configuración: servidor %1</translation>
+    </message>
+    <message>
+        <source>Settings store: database %3 on server %1, port %2</source>
+        <extracomment>%1 is a server&apos;s host name, address or Unix socket folder; %2 its port number; %3 a database&apos;s name</extracomment>
+        <translation>Almacén de configuración: base de datos %3 en el servidor %1, puerto %2</translation>
+    </message>
+    <message>
+        <source>Settings store: server %1, port %2</source>
+        <extracomment>%1 is a server&apos;s host name, address or Unix socket folder; %2 its port number</extracomment>
+        <translation>Almacén de configuración: servidor %1, puerto %2</translation>
+    </message>
+    <message>
+        <source>Settings store: database %2 of service %1</source>
+        <extracomment>%1 is the name of a PostgreSQL service (of pg_service.conf); %2 a database&apos;s name</extracomment>
+        <translation>Almacén de configuración: base de datos %2 del servicio %1</translation>
+    </message>
+    <message>
+        <source>Settings store: service %1</source>
+        <extracomment>%1 is the name of a PostgreSQL service (of pg_service.conf)</extracomment>
+        <translation>Almacén de configuración: servicio %1</translation>
+    </message>
+    <message>
+        <source>Settings store: database %1 on the default server</source>
+        <extracomment>The PostgreSQL server that libpq reaches when none is named; %1 is a database&apos;s name</extracomment>
+        <translation>Almacén de configuración: base de datos %1 en el servidor predeterminado</translation>
+    </message>
+    <message>
+        <source>Settings store: the default server</source>
+        <extracomment>The PostgreSQL server that libpq reaches when none is named</extracomment>
+        <translation>Almacén de configuración: servidor predeterminado</translation>
+    </message>
+    <message>
+        <source>Settings store: the PostgreSQL server that VARNEL_STORE names</source>
+        <extracomment>VARNEL_STORE is the name of an environment variable, not to be translated</extracomment>
+        <translation>Almacén de configuración: servidor PostgreSQL indicado en VARNEL_STORE</translation>
+    </message>
+</context>
+<context>
     <name>Varnel</name>
     <message>
         <source>Events Print Setting</source>
@@ -587,11 +635,6 @@ La ventana muestra la configuración predeterminada; «Guardar» no almacena nad
         <translation>El campo del tamaño no contiene ningún número, así que el tamaño del tipo de letra no se tomó de él.</translation>
     </message>
     <message>
-        <source>Settings store: %1</source>
-        <extracomment>%1 is the full path of the store&apos;s file</extracomment>
-        <translation>Almacén de configuración: %1</translation>
-    </message>
-    <message>
         <source>The settings were read, but Save cannot write them: %1.</source>
         <extracomment>%1 says why the store cannot be written</extracomment>
         <translation>La configuración se leyó, pero «Guardar» no puede escribirla: %1.</translation>
@@ -617,41 +660,6 @@ La ventana muestra la configuración predeterminada; «Guardar» no almacena nad
         <translation>No se guardaron el tamaño del tipo de letra ni la disposición de impresión: %1.</translation>
     </message>
     <message>
-        <source>Settings store: database %2 on server %1</source>
-        <extracomment>%1 is a server&apos;s host name, address or Unix socket folder; %2 a database&apos;s name</extracomment>
-        <translation>Almacén de configuración: base de datos %2 en el servidor %1</translation>
-    </message>
-    <message>
-        <source>Settings store: server %1</source>
-        <extracomment>%1 is a server&apos;s host name, address or Unix socket folder</extracomment>
-        <translation>Almacén de configuración: servidor %1</translation>
-    </message>
-    <message>
-        <source>Settings store: database %3 on server %1, port %2</source>
-        <extracomment>%1 is a server&apos;s host name, address or Unix socket folder; %2 its port number; %3 a database&apos;s name</extracomment>
-        <translation>Almacén de configuración: base de datos %3 en el servidor %1, puerto %2</translation>
-    </message>
-    <message>
-        <source>Settings store: server %1, port %2</source>
-        <extracomment>%1 is a server&apos;s host name, address or Unix socket folder; %2 its port number</extracomment>
-        <translation>Almacén de configuración: servidor %1, puerto %2</translation>
-    </message>
-    <message>
-        <source>Settings store: database %1 on the default server</source>
-        <extracomment>The PostgreSQL server that libpq reaches when none is named; %1 is a database&apos;s name</extracomment>
-        <translation>Almacén de configuración: base de datos %1 en el servidor predeterminado</translation>
-    </message>
-    <message>
-        <source>Settings store: the default server</source>
-        <extracomment>The PostgreSQL server that libpq reaches when none is named</extracomment>
-        <translation>Almacén de configuración: servidor predeterminado</translation>
-    </message>
-    <message>
-        <source>Settings store: the PostgreSQL server that VARNEL_STORE names</source>
-        <extracomment>VARNEL_STORE is the name of an environment variable, not to be translated</extracomment>
-        <translation>Almacén de configuración: servidor PostgreSQL indicado en VARNEL_STORE</translation>
-    </message>
-    <message>
         <source>The settings could not be read: %1.</source>
         <extracomment>%1 says what is wrong, in the store&apos;s words</extracomment>
         <translation>No se pudo leer la configuración: %1.</translation>
@@ -659,16 +667,6 @@ La ventana muestra la configuración predeterminada; «Guardar» no almacena nad
     <message>
         <source>The window shows the default settings. Retry reads the store again; once it can be read, Save asks before it writes over the stored settings.</source>
         <translation>La ventana muestra la configuración predeterminada. «Reintentar» vuelve a leer el almacén; cuando se pueda leer, «Guardar» preguntará antes de sobrescribir la configuración guardada.</translation>
-    </message>
-    <message>
-        <source>Settings store: database %2 of service %1</source>
-        <extracomment>%1 is the name of a PostgreSQL service (of pg_service.conf); %2 a database&apos;s name</extracomment>
-        <translation>Almacén de configuración: base de datos %2 del servicio %1</translation>
-    </message>
-    <message>
-        <source>Settings store: service %1</source>
-        <extracomment>%1 is the name of a PostgreSQL service (of pg_service.conf)</extracomment>
-        <translation>Almacén de configuración: servicio %1</translation>
     </message>
 </context>
 </TS>

@@ -61,21 +61,6 @@
         <translation>%1 ne peut pas être importé&#xa0;: %2</translation>
     </message>
     <message>
-        <source>table config, %1</source>
-        <extracomment>%1 is the server and database, such as &quot;server db.example port 5432, database events&quot;</extracomment>
-        <translation>table config, %1</translation>
-    </message>
-    <message>
-        <source>nothing was imported into %1: %2</source>
-        <extracomment>%1 is the store (a file, or a table on a server), %2 why nothing was written</extracomment>
-        <translation>rien n’a été importé dans %1&#xa0;: %2</translation>
-    </message>
-    <message>
-        <source>%1 records imported from table %2 of %3 (%4) into %5</source>
-        <extracomment>%1 is a number of records, %2 a table&apos;s name, %3 the Access file, %4 its engine (&quot;Jet 3&quot;, &quot;Jet 4&quot;), %5 the store</extracomment>
-        <translation>enregistrements importés&#xa0;: %1, de la table %2 de %3 (%4) dans %5</translation>
-    </message>
-    <message>
         <source>it is not an Access (Jet) database file</source>
         <translation>ce n’est pas une base de données Access (Jet)</translation>
     </message>
@@ -194,6 +179,16 @@
         <source>the file is damaged or truncated: its catalogue lists %1 objects, %2 could be read</source>
         <extracomment>%1 is how many objects (tables, queries, ...) the file&apos;s catalogue lists, %2 how many could be read</extracomment>
         <translation>son module %1 appartient à une autre version de l’utilitaire</translation>
+    </message>
+    <message>
+        <source>nothing was imported: %1 (%2)</source>
+        <extracomment>%1 says why nothing was written; %2 is a sentence of its own that says where the store is, such as &quot;Settings store: /var/lib/varnel/cfg.mdb&quot;</extracomment>
+        <translation>Rien n’a été importé&#xa0;: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1 records imported from table %2 of %3 (%4). %5</source>
+        <extracomment>%1 is a number of records, %2 a table&apos;s name, %3 the Access file, %4 its engine (&quot;Jet 3&quot;, &quot;Jet 4&quot;); %5 is a sentence of its own that says where the store is, such as &quot;Settings store: /var/lib/varnel/cfg.mdb&quot;</extracomment>
+        <translation>%1 enregistrements importés de la table %2 de %3 (%4). %5</translation>
     </message>
 </context>
 <context>
@@ -411,6 +406,59 @@
     </message>
 </context>
 <context>
+    <name>StoreLocation</name>
+    <message>
+        <source>Settings store: %1</source>
+        <extracomment>%1 is the full path of the store&apos;s file</extracomment>
+        <translation>Emplacement des paramètres&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Settings store: database %2 on server %1</source>
+        <extracomment>%1 is a server&apos;s host name, address or Unix socket folder; %2 a database&apos;s name</extracomment>
+        <translation>Emplacement des paramètres&#xa0;: base de données %2 sur le serveur %1</translation>
+    </message>
+    <message>
+        <source>Settings store: server %1</source>
+        <extracomment>%1 is a server&apos;s host name, address or Unix socket folder</extracomment>
+        <translation>Emplacement des paramètres&#xa0;: serveur %1</translation>
+    </message>
+    <message>
+        <source>Settings store: database %3 on server %1, port %2</source>
+        <extracomment>%1 is a server&apos;s host name, address or Unix socket folder; %2 its port number; %3 a database&apos;s name</extracomment>
+        <translation>Emplacement des paramètres&#xa0;: base de données %3 sur le serveur %1, port %2</translation>
+    </message>
+    <message>
+        <source>Settings store: server %1, port %2</source>
+        <extracomment>%1 is a server&apos;s host name, address or Unix socket folder; %2 its port number</extracomment>
+        <translation>Emplacement des paramètres&#xa0;: serveur %1, port %2</translation>
+    </message>
+    <message>
+        <source>Settings store: database %2 of service %1</source>
+        <extracomment>%1 is the name of a PostgreSQL service (of pg_service.conf); %2 a database&apos;s name</extracomment>
+        <translation>Emplacement des paramètres&#xa0;: base de données %2 du service %1</translation>
+    </message>
+    <message>
+        <source>Settings store: service %1</source>
+        <extracomment>%1 is the name of a PostgreSQL service (of pg_service.conf)</extracomment>
+        <translation>Emplacement des paramètres&#xa0;: service %1</translation>
+    </message>
+    <message>
+        <source>Settings store: database %1 on the default server</source>
+        <extracomment>The PostgreSQL server that libpq reaches when none is named; %1 is a database&apos;s name</extracomment>
+        <translation>Emplacement des paramètres&#xa0;: base de données %1 sur le serveur par défaut</translation>
+    </message>
+    <message>
+        <source>Settings store: the default server</source>
+        <extracomment>The PostgreSQL server that libpq reaches when none is named</extracomment>
+        <translation>Emplacement des paramètres&#xa0;: serveur par défaut</translation>
+    </message>
+    <message>
+        <source>Settings store: the PostgreSQL server that VARNEL_STORE names</source>
+        <extracomment>VARNEL_STORE is the name of an environment variable, not to be translated</extracomment>
+        <translation>Emplacement des paramètres&#xa0;: serveur PostgreSQL indiqué par VARNEL_STORE</translation>
+    </message>
+</context>
+<context>
     <name>Varnel</name>
     <message>
         <source>Events Print Setting</source>
@@ -587,11 +635,6 @@ La fenêtre affiche les paramètres par défaut&#xa0;; «&#xa0;Enregistrer&#xa0;
         <translation>Le champ de la taille ne contient pas de nombre&#xa0;; la taille de la police n’en a donc pas été reprise.</translation>
     </message>
     <message>
-        <source>Settings store: %1</source>
-        <extracomment>%1 is the full path of the store&apos;s file</extracomment>
-        <translation>Emplacement des paramètres&#xa0;: %1</translation>
-    </message>
-    <message>
         <source>The settings were read, but Save cannot write them: %1.</source>
         <extracomment>%1 says why the store cannot be written</extracomment>
         <translation>Les paramètres ont été lus, mais «&#xa0;Enregistrer&#xa0;» ne peut pas les écrire&#xa0;: %1.</translation>
@@ -617,41 +660,6 @@ La fenêtre affiche les paramètres par défaut&#xa0;; «&#xa0;Enregistrer&#xa0;
         <translation>La taille de la police et la mise en page n’ont pas été enregistrées&#xa0;: %1.</translation>
     </message>
     <message>
-        <source>Settings store: database %2 on server %1</source>
-        <extracomment>%1 is a server&apos;s host name, address or Unix socket folder; %2 a database&apos;s name</extracomment>
-        <translation>Emplacement des paramètres&#xa0;: base de données %2 sur le serveur %1</translation>
-    </message>
-    <message>
-        <source>Settings store: server %1</source>
-        <extracomment>%1 is a server&apos;s host name, address or Unix socket folder</extracomment>
-        <translation>Emplacement des paramètres&#xa0;: serveur %1</translation>
-    </message>
-    <message>
-        <source>Settings store: database %3 on server %1, port %2</source>
-        <extracomment>%1 is a server&apos;s host name, address or Unix socket folder; %2 its port number; %3 a database&apos;s name</extracomment>
-        <translation>Emplacement des paramètres&#xa0;: base de données %3 sur le serveur %1, port %2</translation>
-    </message>
-    <message>
-        <source>Settings store: server %1, port %2</source>
-        <extracomment>%1 is a server&apos;s host name, address or Unix socket folder; %2 its port number</extracomment>
-        <translation>Emplacement des paramètres&#xa0;: serveur %1, port %2</translation>
-    </message>
-    <message>
-        <source>Settings store: database %1 on the default server</source>
-        <extracomment>The PostgreSQL server that libpq reaches when none is named; %1 is a database&apos;s name</extracomment>
-        <translation>Emplacement des paramètres&#xa0;: base de données %1 sur le serveur par défaut</translation>
-    </message>
-    <message>
-        <source>Settings store: the default server</source>
-        <extracomment>The PostgreSQL server that libpq reaches when none is named</extracomment>
-        <translation>Emplacement des paramètres&#xa0;: serveur par défaut</translation>
-    </message>
-    <message>
-        <source>Settings store: the PostgreSQL server that VARNEL_STORE names</source>
-        <extracomment>VARNEL_STORE is the name of an environment variable, not to be translated</extracomment>
-        <translation>Emplacement des paramètres&#xa0;: serveur PostgreSQL indiqué par VARNEL_STORE</translation>
-    </message>
-    <message>
         <source>The settings could not be read: %1.</source>
         <extracomment>%1 says what is wrong, in the store&apos;s words</extracomment>
         <translation>Impossible de lire les paramètres&#xa0;: %1.</translation>
@@ -659,16 +667,6 @@ La fenêtre affiche les paramètres par défaut&#xa0;; «&#xa0;Enregistrer&#xa0;
     <message>
         <source>The window shows the default settings. Retry reads the store again; once it can be read, Save asks before it writes over the stored settings.</source>
         <translation>La fenêtre affiche les paramètres par défaut. «&#xa0;Réessayer&#xa0;» relit la base des paramètres&#xa0;; dès qu’elle sera lisible, «&#xa0;Enregistrer&#xa0;» demandera confirmation avant de remplacer les paramètres enregistrés.</translation>
-    </message>
-    <message>
-        <source>Settings store: database %2 of service %1</source>
-        <extracomment>%1 is the name of a PostgreSQL service (of pg_service.conf); %2 a database&apos;s name</extracomment>
-        <translation>Emplacement des paramètres&#xa0;: base de données %2 du service %1</translation>
-    </message>
-    <message>
-        <source>Settings store: service %1</source>
-        <extracomment>%1 is the name of a PostgreSQL service (of pg_service.conf)</extracomment>
-        <translation>Emplacement des paramètres&#xa0;: service %1</translation>
     </message>
 </context>
 </TS>

@@ -61,21 +61,6 @@
         <translation>%1 non può essere importato: %2</translation>
     </message>
     <message>
-        <source>table config, %1</source>
-        <extracomment>%1 is the server and database, such as &quot;server db.example port 5432, database events&quot;</extracomment>
-        <translation>tabella config, %1</translation>
-    </message>
-    <message>
-        <source>nothing was imported into %1: %2</source>
-        <extracomment>%1 is the store (a file, or a table on a server), %2 why nothing was written</extracomment>
-        <translation>nulla è stato importato in %1: %2</translation>
-    </message>
-    <message>
-        <source>%1 records imported from table %2 of %3 (%4) into %5</source>
-        <extracomment>%1 is a number of records, %2 a table&apos;s name, %3 the Access file, %4 its engine (&quot;Jet 3&quot;, &quot;Jet 4&quot;), %5 the store</extracomment>
-        <translation>record importati: %1, dalla tabella %2 di %3 (%4) in %5</translation>
-    </message>
-    <message>
         <source>it is not an Access (Jet) database file</source>
         <translation>non è un database Access (Jet)</translation>
     </message>
@@ -194,6 +179,16 @@
         <source>the file is damaged or truncated: its catalogue lists %1 objects, %2 could be read</source>
         <extracomment>%1 is how many objects (tables, queries, ...) the file&apos;s catalogue lists, %2 how many could be read</extracomment>
         <translation>il suo modulo %1 appartiene a un’altra versione del programma</translation>
+    </message>
+    <message>
+        <source>nothing was imported: %1 (%2)</source>
+        <extracomment>%1 says why nothing was written; %2 is a sentence of its own that says where the store is, such as &quot;Settings store: /var/lib/varnel/cfg.mdb&quot;</extracomment>
+        <translation>Non è stato importato nulla: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1 records imported from table %2 of %3 (%4). %5</source>
+        <extracomment>%1 is a number of records, %2 a table&apos;s name, %3 the Access file, %4 its engine (&quot;Jet 3&quot;, &quot;Jet 4&quot;); %5 is a sentence of its own that says where the store is, such as &quot;Settings store: /var/lib/varnel/cfg.mdb&quot;</extracomment>
+        <translation>Importati %1 record dalla tabella %2 di %3 (%4). %5</translation>
     </message>
 </context>
 <context>
@@ -411,6 +406,59 @@
     </message>
 </context>
 <context>
+    <name>StoreLocation</name>
+    <message>
+        <source>Settings store: %1</source>
+        <extracomment>%1 is the full path of the store&apos;s file</extracomment>
+        <translation>Archivio delle impostazioni: %1</translation>
+    </message>
+    <message>
+        <source>Settings store: database %2 on server %1</source>
+        <extracomment>%1 is a server&apos;s host name, address or Unix socket folder; %2 a database&apos;s name</extracomment>
+        <translation>Archivio delle impostazioni: database %2 sul server %1</translation>
+    </message>
+    <message>
+        <source>Settings store: server %1</source>
+        <extracomment>%1 is a server&apos;s host name, address or Unix socket folder</extracomment>
+        <translation>Archivio delle impostazioni: server %1</translation>
+    </message>
+    <message>
+        <source>Settings store: database %3 on server %1, port %2</source>
+        <extracomment>%1 is a server&apos;s host name, address or Unix socket folder; %2 its port number; %3 a database&apos;s name</extracomment>
+        <translation>Archivio delle impostazioni: database %3 sul server %1, porta %2</translation>
+    </message>
+    <message>
+        <source>Settings store: server %1, port %2</source>
+        <extracomment>%1 is a server&apos;s host name, address or Unix socket folder; %2 its port number</extracomment>
+        <translation>Archivio delle impostazioni: server %1, porta %2</translation>
+    </message>
+    <message>
+        <source>Settings store: database %2 of service %1</source>
+        <extracomment>%1 is the name of a PostgreSQL service (of pg_service.conf); %2 a database&apos;s name</extracomment>
+        <translation>Archivio delle impostazioni: database %2 del servizio %1</translation>
+    </message>
+    <message>
+        <source>Settings store: service %1</source>
+        <extracomment>%1 is the name of a PostgreSQL service (of pg_service.conf)</extracomment>
+        <translation>Archivio delle impostazioni: servizio %1</translation>
+    </message>
+    <message>
+        <source>Settings store: database %1 on the default server</source>
+        <extracomment>The PostgreSQL server that libpq reaches when none is named; %1 is a database&apos;s name</extracomment>
+        <translation>Archivio delle impostazioni: database %1 sul server predefinito</translation>
+    </message>
+    <message>
+        <source>Settings store: the default server</source>
+        <extracomment>The PostgreSQL server that libpq reaches when none is named</extracomment>
+        <translation>Archivio delle impostazioni: server predefinito</translation>
+    </message>
+    <message>
+        <source>Settings store: the PostgreSQL server that VARNEL_STORE names</source>
+        <extracomment>VARNEL_STORE is the name of an environment variable, not to be translated</extracomment>
+        <translation>Archivio delle impostazioni: server PostgreSQL indicato in VARNEL_STORE</translation>
+    </message>
+</context>
+<context>
     <name>Varnel</name>
     <message>
         <source>Events Print Setting</source>
@@ -587,11 +635,6 @@ La finestra mostra le impostazioni predefinite; “Salva” non memorizza nulla 
         <translation>La casella della dimensione non contiene un numero, quindi la dimensione del carattere non è stata presa dalla casella.</translation>
     </message>
     <message>
-        <source>Settings store: %1</source>
-        <extracomment>%1 is the full path of the store&apos;s file</extracomment>
-        <translation>Archivio delle impostazioni: %1</translation>
-    </message>
-    <message>
         <source>The settings were read, but Save cannot write them: %1.</source>
         <extracomment>%1 says why the store cannot be written</extracomment>
         <translation>Le impostazioni sono state lette, ma “Salva” non può scriverle: %1.</translation>
@@ -617,41 +660,6 @@ La finestra mostra le impostazioni predefinite; “Salva” non memorizza nulla 
         <translation>La dimensione del carattere e il layout di stampa non sono stati salvati: %1.</translation>
     </message>
     <message>
-        <source>Settings store: database %2 on server %1</source>
-        <extracomment>%1 is a server&apos;s host name, address or Unix socket folder; %2 a database&apos;s name</extracomment>
-        <translation>Archivio delle impostazioni: database %2 sul server %1</translation>
-    </message>
-    <message>
-        <source>Settings store: server %1</source>
-        <extracomment>%1 is a server&apos;s host name, address or Unix socket folder</extracomment>
-        <translation>Archivio delle impostazioni: server %1</translation>
-    </message>
-    <message>
-        <source>Settings store: database %3 on server %1, port %2</source>
-        <extracomment>%1 is a server&apos;s host name, address or Unix socket folder; %2 its port number; %3 a database&apos;s name</extracomment>
-        <translation>Archivio delle impostazioni: database %3 sul server %1, porta %2</translation>
-    </message>
-    <message>
-        <source>Settings store: server %1, port %2</source>
-        <extracomment>%1 is a server&apos;s host name, address or Unix socket folder; %2 its port number</extracomment>
-        <translation>Archivio delle impostazioni: server %1, porta %2</translation>
-    </message>
-    <message>
-        <source>Settings store: database %1 on the default server</source>
-        <extracomment>The PostgreSQL server that libpq reaches when none is named; %1 is a database&apos;s name</extracomment>
-        <translation>Archivio delle impostazioni: database %1 sul server predefinito</translation>
-    </message>
-    <message>
-        <source>Settings store: the default server</source>
-        <extracomment>The PostgreSQL server that libpq reaches when none is named</extracomment>
-        <translation>Archivio delle impostazioni: server predefinito</translation>
-    </message>
-    <message>
-        <source>Settings store: the PostgreSQL server that VARNEL_STORE names</source>
-        <extracomment>VARNEL_STORE is the name of an environment variable, not to be translated</extracomment>
-        <translation>Archivio delle impostazioni: server PostgreSQL indicato in VARNEL_STORE</translation>
-    </message>
-    <message>
         <source>The settings could not be read: %1.</source>
         <extracomment>%1 says what is wrong, in the store&apos;s words</extracomment>
         <translation>Impossibile leggere le impostazioni: %1.</translation>
@@ -659,16 +667,6 @@ La finestra mostra le impostazioni predefinite; “Salva” non memorizza nulla 
     <message>
         <source>The window shows the default settings. Retry reads the store again; once it can be read, Save asks before it writes over the stored settings.</source>
         <translation>La finestra mostra le impostazioni predefinite. “Riprova” legge di nuovo l&apos;archivio; quando sarà leggibile, “Salva” chiederà conferma prima di sovrascrivere le impostazioni memorizzate.</translation>
-    </message>
-    <message>
-        <source>Settings store: database %2 of service %1</source>
-        <extracomment>%1 is the name of a PostgreSQL service (of pg_service.conf); %2 a database&apos;s name</extracomment>
-        <translation>Archivio delle impostazioni: database %2 del servizio %1</translation>
-    </message>
-    <message>
-        <source>Settings store: service %1</source>
-        <extracomment>%1 is the name of a PostgreSQL service (of pg_service.conf)</extracomment>
-        <translation>Archivio delle impostazioni: servizio %1</translation>
     </message>
 </context>
 </TS>

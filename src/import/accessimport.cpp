@@ -26,24 +26,25 @@ AccessImportOutcome ImportAccess(const AccessImportRequest &request)
         return {false, QCoreApplication::translate("AccessImport", "%1 cannot be imported: %2")
                            .arg(request.source, reason)};
 
-    QString where;
+    StoreLocation where;
     bool written = false;
     if (request.storeVariable.trimmed().isEmpty()) {
-        where = QDir::toNativeSeparators(QDir::current().absoluteFilePath(QLatin1String(kStoreFile)));
-        written = ImportIntoSqlite(where, table.records, reason);
+        const QString file = QDir::toNativeSeparators(QDir::current().absoluteFilePath(QLatin1String(kStoreFile)));
+        where = FileLocation(file);
+        written = ImportIntoSqlite(file, table.records, reason);
     } else {
         written = ImportIntoServer(request.storeVariable.trimmed(), table.records, where, reason);
-        //: %1 is the server and database, such as "server db.example port 5432, database events"
-        where = QCoreApplication::translate("AccessImport", "table config, %1").arg(where);
     }
     if (!written)
-        //: %1 is the store (a file, or a table on a server), %2 why nothing was written
-        return {false, QCoreApplication::translate("AccessImport", "nothing was imported into %1: %2")
-                           .arg(where, reason)};
+        //: %1 says why nothing was written; %2 is a sentence of its own that says where the store
+        //: is, such as "Settings store: /var/lib/varnel/cfg.mdb"
+        return {false, QCoreApplication::translate("AccessImport", "nothing was imported: %1 (%2)")
+                           .arg(reason, LocationSentence(where))};
     //: %1 is a number of records, %2 a table's name, %3 the Access file, %4 its engine
-    //: ("Jet 3", "Jet 4"), %5 the store
+    //: ("Jet 3", "Jet 4"); %5 is a sentence of its own that says where the store is, such as
+    //: "Settings store: /var/lib/varnel/cfg.mdb"
     return {true, QCoreApplication::translate("AccessImport",
-                                              "%1 records imported from table %2 of %3 (%4) into %5")
+                                              "%1 records imported from table %2 of %3 (%4). %5")
                       .arg(QString::number(table.records.size()), table.name, request.source,
-                           JetVersionName(table.version), where)};
+                           JetVersionName(table.version), LocationSentence(where))};
 }

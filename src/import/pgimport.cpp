@@ -26,7 +26,7 @@ bool succeeded(const PgResult &result)
 
 } // namespace
 
-bool ImportIntoServer(const QString &text, const std::vector<JetRecord> &records, QString &where,
+bool ImportIntoServer(const QString &text, const std::vector<JetRecord> &records, StoreLocation &where,
                       QString &reason)
 {
     ConnectionString connectionString = ParseConnectionString(text);
@@ -57,7 +57,7 @@ bool ImportIntoServer(const QString &text, const std::vector<JetRecord> &records
     }
     PgConnection connection(connectionString, kImportBounds);
     const bool opened = connection.open({});
-    if (!connection.location().isEmpty())
+    if (connection.location().known())
         where = connection.location();
     if (!opened) {
         reason = connection.reason();

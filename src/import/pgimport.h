@@ -5,6 +5,8 @@
 
 #include "jettable.h"
 
+#include "store/storelocation.h"
+
 #include <QString>
 
 #include <vector>
@@ -12,8 +14,8 @@
 // Writes the records into the table "config" (id, options) of the server
 // database that the connection string names, in one transaction, into an
 // empty table only, and moves the sequence of id past the last key so that
-// the utility's appends come after them. where: the server and database, in
-// the words of a start-up report. False with the reason, nothing written,
+// the utility's appends come after them. where: the server that answered, or
+// the one the connection string names. False with the reason, nothing written,
 // otherwise.
-bool ImportIntoServer(const QString &connectionString, const std::vector<JetRecord> &records, QString &where,
+bool ImportIntoServer(const QString &connectionString, const std::vector<JetRecord> &records, StoreLocation &where,
                       QString &reason);

@@ -46,6 +46,11 @@ inline StoreLocation ServerLocation(const QString &host, const QString &port, co
     return {StoreLocation::Kind::DefaultServer, {}, {}, {}, {}, database};
 }
 
+// Where the store is, as a line of its own under a message (the start-up
+// report, the save message, the import's report): "Settings store: …", a
+// whole sentence for each kind. Empty when the place is not known.
+QString LocationSentence(const StoreLocation &where);
+
 // The server that VARNEL_STORE names, where the variable tells nothing more.
 inline StoreLocation StoreVariableLocation()
 {

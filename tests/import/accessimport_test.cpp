@@ -220,7 +220,7 @@ TEST_P(ImportTable, EveryRecordInANewFileAsMdbExportPrintsIt)
                                                 QString::fromUtf8(table.key), QString::fromUtf8(table.text)));
     ASSERT_EQ(run.status, 0) << run.err.toStdString();
     EXPECT_TRUE(
-        run.out.contains(QStringLiteral("%1 records imported from table %2 of %3 (%4) into %5")
+        run.out.contains(QStringLiteral("%1 records imported from table %2 of %3 (%4). Settings store: %5")
                              .arg(expected.size())
                              .arg(QString::fromUtf8(table.table), file, QString::fromUtf8(table.version),
                                   QDir(folder.path()).filePath(QStringLiteral("cfg.mdb")))))
@@ -273,7 +273,7 @@ TEST_P(ImportIntoServer, EveryRecordInOneTransactionAndTheSequenceAfterThem)
                                                QString::fromUtf8(table.key), QString::fromUtf8(table.text)),
                                database.connectionString(QStringLiteral("postgres")));
     ASSERT_EQ(run.status, 0) << run.err.toStdString();
-    EXPECT_TRUE(run.out.contains(QStringLiteral("into table config, server "))
+    EXPECT_TRUE(run.out.contains(QStringLiteral("). Settings store: database %1 on server ").arg(database.name()))
                 && run.out.contains(database.name()))
         << run.out.toStdString();
     EXPECT_EQ(serverRecords(database), expected);
@@ -309,8 +309,8 @@ TEST(ImportRefused, StoreWithRecords)
     const Outcome run = import(folder.path(), arguments);
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.err,
-              QStringLiteral("varnel: nothing was imported into %1: the store already holds records, and "
-                             "the import writes into an empty store only\n")
+              QStringLiteral("varnel: nothing was imported: the store already holds records, and "
+                             "the import writes into an empty store only (Settings store: %1)\n")
                   .arg(store));
     EXPECT_EQ(contents(store), before);
     EXPECT_EQ(folderContents(folder.path()), QStringList{QStringLiteral("cfg.mdb")});

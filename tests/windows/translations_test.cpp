@@ -634,7 +634,7 @@ private slots:
         QCOMPARE(boxes.texts,
                  QStringList{expected(varnel("The settings could not be read: %1."))
                                  .arg(expected({"RecordSet", "the file does not exist"}))
-                             + u'\n' + expected(varnel("Settings store: %1")).arg(path) + u'\n'
+                             + u'\n' + expected({"StoreLocation", "Settings store: %1"}).arg(path) + u'\n'
                              + expected(varnel("The window shows the default settings. Retry reads the "
                                                "store again; once it can be read, Save asks before it "
                                                "writes over the stored settings."))});
