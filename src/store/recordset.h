@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include "storeresult.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -70,6 +72,9 @@ public:
     // was read.
     [[nodiscard]] virtual bool readLocked(int position, RecordValue &value) = 0;
     virtual QString lastError() const = 0;
+    // What lastError() means when it is the engine's own words (SQLite's),
+    // so that the window can say it in the user's language.
+    virtual StoreFault lastFault() const { return StoreFault::None; }
 };
 
 class RecordSet {
@@ -88,6 +93,8 @@ public:
     [[nodiscard]] virtual std::unique_ptr<RecordSave> beginSave() = 0;
 
     virtual QString lastError() const = 0;
+    // As RecordSave::lastFault.
+    virtual StoreFault lastFault() const { return StoreFault::None; }
     // Where the records are, in the words a start-up report uses.
     virtual QString location() const = 0;
     // After a load that succeeded: why a save could not write the records

@@ -62,6 +62,7 @@ QAccessibleInterface *accessibleStateCheckBox(const QString &className, QObject 
 StateCheckBox::StateCheckBox(const QString &text, QWidget *parent) : QCheckBox(parent)
 {
     QAccessible::installFactory(accessibleStateCheckBox); // a second install changes nothing
+    connect(this, &QCheckBox::stateChanged, this, &StateCheckBox::announceState);
     // Set only now: the caption tells a listening screen reader of the new
     // name, and the interface made for that is kept; made while the base
     // class was being built, it would be Qt's own.
@@ -94,6 +95,24 @@ void StateCheckBox::setState(qint16 state)
         setCheckState(Qt::PartiallyChecked);
         break;
     }
+}
+
+void StateCheckBox::announceState(int state)
+{
+    // Qt tells a screen reader of a change of its checked flag only, and a
+    // grayed box is checked to Qt: between grayed and checked it says
+    // nothing, and the screen reader keeps the state it knew. Every change
+    // is told here, as a change of both the checked and the mixed state,
+    // and read afresh from the interface.
+    const bool qtTold = (m_announced == Qt::Unchecked) != (state == Qt::Unchecked);
+    m_announced = Qt::CheckState(state);
+    if (qtTold)
+        return;
+    QAccessible::State changed;
+    changed.checked = true;
+    changed.checkStateMixed = true;
+    QAccessibleStateChangeEvent event(this, changed);
+    QAccessible::updateAccessibility(&event);
 }
 
 void StateCheckBox::nextCheckState()

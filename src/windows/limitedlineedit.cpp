@@ -7,6 +7,7 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QFocusEvent>
 #include <QTextBoundaryFinder>
 #include <QValidator>
 
@@ -204,9 +205,14 @@ public:
         edit()->setCursorPosition(endIndex);
         edit()->setCursorPosition(startIndex);
     }
+    // The text has no attributes: one run over all of it. A screen reader
+    // builds the line it speaks from the runs, and an empty run at each
+    // place would cut the last character off.
     QString attributes(int offset, int *startOffset, int *endOffset) const override
     {
-        *startOffset = *endOffset = offset;
+        Q_UNUSED(offset);
+        *startOffset = 0;
+        *endOffset = int(edit()->text().size());
         return QString();
     }
 
@@ -300,7 +306,22 @@ LimitedLineEdit::LimitedLineEdit(int limit, QWidget *parent) : QLineEdit(parent)
 {
     QAccessible::installFactory(accessibleLimitedLineEdit); // a second install changes nothing
     setValidator(new Limit(*this));
-    connect(this, &QLineEdit::textChanged, this, [this](const QString &text) { m_before = text; });
+    connect(this, &QLineEdit::textChanged, this, [this](const QString &text) {
+        m_before = text;
+        // A box that the user is not typing in shows where its text
+        // begins, as a name is read; Qt scrolls to the end of a text set.
+        if (!hasFocus())
+            setCursorPosition(0);
+    });
+}
+
+void LimitedLineEdit::focusOutEvent(QFocusEvent *event)
+{
+    QLineEdit::focusOutEvent(event);
+    // Leaving the window, for the font picker among others, keeps the caret
+    // where it was for the user's return; leaving the box does not.
+    if (event->reason() != Qt::ActiveWindowFocusReason && event->reason() != Qt::PopupFocusReason)
+        setCursorPosition(0);
 }
 
 void LimitedLineEdit::setTextFromCode(const QString &text)

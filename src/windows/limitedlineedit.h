@@ -18,6 +18,9 @@ public:
 
     void setTextFromCode(const QString &text);
 
+protected:
+    void focusOutEvent(QFocusEvent *event) override;
+
 private:
     class Limit;
 

@@ -25,6 +25,7 @@
 #include <QDateTime>
 #include <QGroupBox>
 #include <QHash>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLibraryInfo>
@@ -454,6 +455,38 @@ private slots:
                                              "writes over the stored settings."))
                                  .arg(problem)});
         QCOMPARE(boxes.buttonTexts, QStringList{qtWord("OK") + u'|' + qtWord("Retry")});
+    }
+
+    // SQLite's common faults in the desktop's words, SQLite's own after them
+    // in parentheses: they name the detail that ours leave out.
+    void aLockedStoreIsReportedInTheDesktopsWords()
+    {
+        StoreFile file(storedRecords());
+        OtherProgram other(file.path());
+        other.exec("BEGIN EXCLUSIVE");
+        SettingsStore store(file.path(), 100);
+        PrintSettings settings;
+        MessageBoxes boxes;
+        Varnel window(settings, store, RegionalSettings{});
+        window.show();
+        QTRY_COMPARE(boxes.texts.size(), 1);
+        other.exec("ROLLBACK");
+
+        const QString words = expected({"StoreReasons", "another program is using the settings store (%1)"});
+        const QString problem = expected({"SettingsStore", "%1: %2"})
+                                    .arg(QFileInfo(file.path()).absoluteFilePath(),
+                                         words.arg(QStringLiteral("database is locked")));
+        QCOMPARE(boxes.texts,
+                 QStringList{expected(varnel("The settings could not be read from %1.\nThe window "
+                                             "shows the default settings. Retry reads the store "
+                                             "again; once it can be read, Save asks before it "
+                                             "writes over the stored settings."))
+                                 .arg(problem)});
+        if (m_language == QLatin1String("de")) {
+            QVERIFY2(boxes.texts[0].contains(QStringLiteral(": ein anderes Programm benutzt den "
+                                                            "Einstellungsspeicher (database is locked).")),
+                     qPrintable(boxes.texts[0]));
+        }
     }
 
     // A store without records says so at start.

@@ -160,7 +160,8 @@ private slots:
         QTest::addColumn<QString>("trigger"); // or what the table refuses
         QTest::addColumn<QString>("details"); // %1: the store's file
 
-        const QString locked = "The settings store could not be used: database is locked.\n"
+        const QString locked = "The settings store could not be used: another program is using the settings "
+                               "store (database is locked).\n"
                                "Settings store: %1";
         QTest::newRow("a write lock") << "BEGIN IMMEDIATE; UPDATE config SET Owner = 'busy' WHERE Id = 1"
                                       << "" << locked;
@@ -233,7 +234,7 @@ private slots:
         };
         f.show();
         QTRY_COMPARE(boxes.texts.size(), 1);
-        QVERIFY2(boxes.texts[0].contains(f.location() + ": database is locked"), qPrintable(boxes.texts[0]));
+        QVERIFY2(boxes.texts[0].contains(f.location() + ": another program is using the settings store (database is locked)"), qPrintable(boxes.texts[0]));
         f.other.exec("ROLLBACK");
         QCOMPARE(f.box("PrintFontName")->text(), QString("Courier"));
         QVERIFY(!f.line2Shown());
@@ -288,7 +289,7 @@ private slots:
         f.show();
         QTRY_COMPARE(boxes.texts.size(), 2);
         for (const QString &text : boxes.texts)
-            QVERIFY2(text.contains(f.location() + ": database is locked"), qPrintable(text));
+            QVERIFY2(text.contains(f.location() + ": another program is using the settings store (database is locked)"), qPrintable(text));
         QCOMPARE(boxes.buttons, QStringList({"Ok* Retry", "Ok* Retry"}));
         QTRY_VERIFY(f.showsTheStoredSettings());
         QCoreApplication::sendPostedEvents();
