@@ -7,6 +7,9 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDBusVariant>
 
 namespace {
 
@@ -49,6 +52,25 @@ public:
 private:
     StateCheckBox *box() const { return static_cast<StateCheckBox *>(widget()); }
 };
+
+// Qt's bridge to the desktop's accessibility bus tells of no change of the
+// mixed state, so a screen reader keeps "partially checked" in its cache
+// once a box was grayed, and reads every later state so. The change is told
+// on the bridge's own connection, as the bridge tells the others, about the
+// object it publishes for the box.
+void tellMixedState(StateCheckBox *box, bool mixed)
+{
+    QDBusConnection bus(QStringLiteral("a11y")); // the bridge's, while a screen reader listens
+    QAccessibleInterface *face = QAccessible::queryAccessibleInterface(box);
+    if (!bus.isConnected() || !face)
+        return;
+    QDBusMessage signal = QDBusMessage::createSignal(
+        QStringLiteral("/org/a11y/atspi/accessible/%1").arg(QAccessible::uniqueId(face)),
+        QStringLiteral("org.a11y.atspi.Event.Object"), QStringLiteral("StateChanged"));
+    signal << QStringLiteral("indeterminate") << int(mixed) << 0 << QVariant::fromValue(QDBusVariant(0))
+           << QVariantMap();
+    bus.send(signal);
+}
 
 QAccessibleInterface *accessibleStateCheckBox(const QString &className, QObject *object)
 {
@@ -105,6 +127,8 @@ void StateCheckBox::announceState(int state)
     // is told here, as a change of both the checked and the mixed state,
     // and read afresh from the interface.
     const bool qtTold = (m_announced == Qt::Unchecked) != (state == Qt::Unchecked);
+    if ((m_announced == Qt::PartiallyChecked) != (state == Qt::PartiallyChecked))
+        tellMixedState(this, state == Qt::PartiallyChecked);
     m_announced = Qt::CheckState(state);
     if (qtTold)
         return;
