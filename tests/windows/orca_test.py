@@ -5,8 +5,11 @@
 
 On the virtual display and private buses of the AT-SPI test, starts Orca
 with a home of its own, then the utility, and presses keys on the display as
-the user would: a Tab walk of the main window, a spin step, and Alt+Down into
-the font picker, Down in its list and Tab to its buttons. What Orca would
+the user would: a Tab walk of the main window on a store that another
+program left with a grayed column and a font this machine lacks, spin steps,
+Space on the grayed box, flat review of the preview, Enter on Save, and
+Alt+Down into the font picker, twice, with Down in its list and Tab and
+Enter on its buttons. What Orca would
 say it reads from Orca's debug log, whose "SPEECH OUTPUT" lines Orca writes
 whether or not a speech server listens. No speech server runs: one that
 Orca spawned would find no sound device and block Orca after its first
@@ -15,6 +18,7 @@ words. Every wait is bounded, so a screen reader that hangs fails the test.
 Usage: orca_test.py VARNEL"""
 
 import os
+import re
 import shutil
 import sqlite3
 import subprocess
@@ -44,7 +48,7 @@ def spoken(line):
     if start < 0:
         return None
     rest = line[start + len(SPEECH):]
-    end = max(rest.rfind("'{"), rest.rfind("' {"))
+    end = max(rest.rfind("'{"), rest.rfind("' {"), rest.rfind("'[{"))
     return rest[:end] if end >= 0 else rest.rstrip().rstrip("'")
 
 
@@ -248,6 +252,18 @@ def listen(speech, processes, work, varnel):
     saved = stored_records(work)
     if saved[3][6] != "1" or saved[3][5] != chr(1):
         raise Failure("Enter on Save stored the layout %r" % saved[3])
+    # Orca does not read a label's new text by itself; flat review reads the
+    # preview line as it stands after the changes above: the time, the
+    # stored date format, the Per. Description column one character wide.
+    preview = re.compile(r"\d\d:\d\d:\d\d\|\d\d/\d\d/\d{4}\|.\|")
+    mark = speech.mark()
+    for _ in range(20):
+        press("KP_Prior")  # keypad 9 with Num Lock off: the next line
+        time.sleep(0.3)
+        speech.mark()  # takes in what Orca has said
+        if any(preview.search(line) for line in speech.said[mark:]):
+            break
+    speech.wait_for("the preview line in flat review", lambda line: preview.search(line), mark)
     press_and_hear(speech, "Tab", "the size box with its whole value", said_exactly("12 selected"))
     tab_walk(speech, ["Printer font name"])
 
