@@ -306,13 +306,7 @@ LimitedLineEdit::LimitedLineEdit(int limit, QWidget *parent) : QLineEdit(parent)
 {
     QAccessible::installFactory(accessibleLimitedLineEdit); // a second install changes nothing
     setValidator(new Limit(*this));
-    connect(this, &QLineEdit::textChanged, this, [this](const QString &text) {
-        m_before = text;
-        // A box that the user is not typing in shows where its text
-        // begins, as a name is read; Qt scrolls to the end of a text set.
-        if (!hasFocus())
-            setCursorPosition(0);
-    });
+    connect(this, &QLineEdit::textChanged, this, [this](const QString &text) { m_before = text; });
 }
 
 void LimitedLineEdit::focusOutEvent(QFocusEvent *event)
@@ -329,4 +323,11 @@ void LimitedLineEdit::setTextFromCode(const QString &text)
     m_fromCode = true;
     setText(text);
     m_fromCode = false;
+    ShowBeginningUnlessFocused(*this);
+}
+
+void ShowBeginningUnlessFocused(QLineEdit &box)
+{
+    if (!box.hasFocus())
+        box.setCursorPosition(0);
 }

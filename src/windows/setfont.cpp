@@ -5,6 +5,7 @@
 
 #include "contrast.h"
 #include "keyboard.h"
+#include "limitedlineedit.h"
 #include "panel.h"
 #include "twips.h"
 #include "windowstyle.h"
@@ -242,8 +243,10 @@ void SetFont::announceSelection()
 
 void SetFont::save()
 {
-    if (m_list->currentItem())
+    if (m_list->currentItem()) {
         m_fontName.setText(m_sample->font().family());
+        ShowBeginningUnlessFocused(m_fontName);
+    }
     hide();
 }
 

@@ -23,7 +23,7 @@ constexpr double kVisible = 3.0;
 } // namespace
 
 WindowStyle::WindowStyle(QStyle *base, double scale)
-    : QProxyStyle(base), m_scale(scale), m_leftToRight(QGuiApplication::isRightToLeft())
+    : QProxyStyle(base), m_scale(scale)
 {
 }
 
@@ -87,7 +87,7 @@ void WindowStyle::drawPrimitive(PrimitiveElement element, const QStyleOption *op
 void WindowStyle::drawItemText(QPainter *painter, const QRect &rect, int flags, const QPalette &palette,
                                bool enabled, const QString &text, QPalette::ColorRole textRole) const
 {
-    if (m_leftToRight)
+    if (QGuiApplication::isRightToLeft())
         flags |= Qt::TextForceLeftToRight;
     QProxyStyle::drawItemText(painter, rect, flags, palette, enabled, text, textRole);
 }

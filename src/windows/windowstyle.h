@@ -36,5 +36,4 @@ private:
     WindowStyle(QStyle *base, double scale);
 
     const double m_scale;
-    const bool m_leftToRight;
 };

@@ -403,16 +403,24 @@ private slots:
     }
 
     // A name longer than its box shows from its beginning while the box
-    // has no focus, as the picker's Save puts it there.
+    // has no focus: stored, and put there by the picker's Save.
     void aLongFontNameShowsItsBeginning()
     {
+        const QString longName = QStringLiteral("Liberation Sans Narrow Condensed Bold Oblique");
         DesktopFont font(20);
-        BothWindows shown;
-        auto *name = shown.session.control<QLineEdit>("PrintFontName");
-        const QString longName = QStringLiteral("DejaVu Sans Mono Condensed Bold Oblique Extra");
-        name->setText(longName);
-        QVERIFY(!name->hasFocus());
+        WindowSession session({kOtherProgramsRecord, longName, "12", EncodeOptionsText(PrintSettings{})});
+        auto *name = session.control<QLineEdit>("PrintFontName");
         QVERIFY(QFontMetrics(name->font()).horizontalAdvance(longName) > name->width());
+        QVERIFY(!name->hasFocus());
+        QCOMPARE(name->cursorPosition(), 0);
+
+        SetFont picker(*session.window, *name, [] { return QStringList{"Liberation Sans Narrow"}; });
+        picker.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&picker));
+        picker.findChild<QListWidget *>("ListaFonts")->setCurrentRow(0);
+        QTest::mouseClick(picker.findChild<QWidget *>("SaveButton"), Qt::LeftButton);
+        QCOMPARE(name->text(), QString("Liberation Sans Narrow"));
+        QVERIFY(QFontMetrics(name->font()).horizontalAdvance(name->text()) > name->width());
         QCOMPARE(name->cursorPosition(), 0);
     }
 

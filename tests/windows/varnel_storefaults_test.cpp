@@ -26,6 +26,9 @@
 
 namespace {
 
+// SQLite's words for another program's lock, after ours.
+const QString kLocked = QStringLiteral("another program is using the settings store (database is locked)");
+
 using Options = std::vector<std::optional<QString>>;
 const QString kRecord5 = QStringLiteral("also another program's");
 const QString kTail = QStringLiteral("tail kept by others");
@@ -67,6 +70,7 @@ public:
         return m_records.beginSave();
     }
     QString lastError() const override { return m_records.lastError(); }
+    StoreFault lastFault() const override { return m_records.lastFault(); }
     QString location() const override { return m_records.location(); }
     QString writeProblem() override { return m_records.writeProblem(); }
 
@@ -160,8 +164,7 @@ private slots:
         QTest::addColumn<QString>("trigger"); // or what the table refuses
         QTest::addColumn<QString>("details"); // %1: the store's file
 
-        const QString locked = "The settings store could not be used: another program is using the settings "
-                               "store (database is locked).\n"
+        const QString locked = "The settings store could not be used: " + kLocked + ".\n"
                                "Settings store: %1";
         QTest::newRow("a write lock") << "BEGIN IMMEDIATE; UPDATE config SET Owner = 'busy' WHERE Id = 1"
                                       << "" << locked;
@@ -234,7 +237,7 @@ private slots:
         };
         f.show();
         QTRY_COMPARE(boxes.texts.size(), 1);
-        QVERIFY2(boxes.texts[0].contains(f.location() + ": another program is using the settings store (database is locked)"), qPrintable(boxes.texts[0]));
+        QVERIFY2(boxes.texts[0].contains(f.location() + ": " + kLocked), qPrintable(boxes.texts[0]));
         f.other.exec("ROLLBACK");
         QCOMPARE(f.box("PrintFontName")->text(), QString("Courier"));
         QVERIFY(!f.line2Shown());
@@ -289,7 +292,7 @@ private slots:
         f.show();
         QTRY_COMPARE(boxes.texts.size(), 2);
         for (const QString &text : boxes.texts)
-            QVERIFY2(text.contains(f.location() + ": another program is using the settings store (database is locked)"), qPrintable(text));
+            QVERIFY2(text.contains(f.location() + ": " + kLocked), qPrintable(text));
         QCOMPARE(boxes.buttons, QStringList({"Ok* Retry", "Ok* Retry"}));
         QTRY_VERIFY(f.showsTheStoredSettings());
         QCoreApplication::sendPostedEvents();
