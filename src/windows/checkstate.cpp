@@ -123,9 +123,11 @@ void StateCheckBox::announceState(int state)
 {
     // Qt tells a screen reader of a change of its checked flag only, and a
     // grayed box is checked to Qt: between grayed and checked it says
-    // nothing, and the screen reader keeps the state it knew. Every change
-    // is told here, as a change of both the checked and the mixed state,
-    // and read afresh from the interface.
+    // nothing, and the screen reader keeps the state it knew. A change of
+    // the mixed state is told first, so that the screen reader knows it when
+    // it reads the box for the change of the checked state that follows,
+    // which Qt tells where its flag changes and this box everywhere else;
+    // each change is told once, or a screen reader would say it twice.
     const bool qtTold = (m_announced == Qt::Unchecked) != (state == Qt::Unchecked);
     if ((m_announced == Qt::PartiallyChecked) != (state == Qt::PartiallyChecked))
         tellMixedState(this, state == Qt::PartiallyChecked);
