@@ -6,9 +6,11 @@
 #include "contrast.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QMap>
 #include <QPainter>
 #include <QPointer>
+#include <QRadioButton>
 #include <QStyleFactory>
 #include <QStyleOption>
 #include <QWidget>
@@ -40,7 +42,16 @@ void WindowStyle::apply(QWidget &window, double scale)
         style = new WindowStyle(QStyleFactory::create(QApplication::style()->name()), scale);
         style->setParent(QCoreApplication::instance());
     }
-    // A widget's style does not pass to the widgets inside it.
+    // A widget's style does not pass to the widgets inside it. Restyling a
+    // widget costs start-up time: on a left-to-right desktop only the
+    // indicators need this style.
+    if (!QGuiApplication::isRightToLeft()) {
+        for (QAbstractButton *button : window.findChildren<QAbstractButton *>()) {
+            if (qobject_cast<QCheckBox *>(button) || qobject_cast<QRadioButton *>(button))
+                button->setStyle(style);
+        }
+        return;
+    }
     window.setStyle(style);
     for (QWidget *widget : window.findChildren<QWidget *>())
         widget->setStyle(style);
