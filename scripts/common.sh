@@ -24,9 +24,11 @@ BUILD_PACKAGES=(
 # install check; a private session bus with the accessibility bus and the
 # client library a screen reader uses; the Orca screen reader, which a test
 # runs against the utility, and pgrep, with which that test waits for another
-# Orca of the user to end; the C library's locales; and a fixed-pitch font
-# with Arabic glyphs for the preview's columns; and MDB Tools' mdb-export,
-# which the import's tests hold the imported records against.
+# Orca of the user to end; the C library's locales; a fixed-pitch font
+# with Arabic glyphs for the preview's columns; the many font families of a
+# desktop, so that the font picker is heard as it is used there; and MDB
+# Tools' mdb-export, which the import's tests hold the imported records
+# against.
 TEST_PACKAGES=(
     clang libclang-rt-14-dev
     postgresql-15
@@ -36,6 +38,7 @@ TEST_PACKAGES=(
     dbus at-spi2-core python3-pyatspi python3-gi gir1.2-atspi-2.0
     orca procps
     locales fonts-dejavu-core
+    fonts-urw-base35 fonts-noto-core
     mdbtools
 )
 # The locales that window tests run in: Arabic for its digits and direction,

@@ -459,6 +459,49 @@
     </message>
 </context>
 <context>
+    <name>StoreReasons</name>
+    <message>
+        <source>another program is using the settings store (%1)</source>
+        <extracomment>%1 is the database engine&apos;s own words, in English</extracomment>
+        <translation>ein anderes Programm benutzt den Einstellungsspeicher (%1)</translation>
+    </message>
+    <message>
+        <source>the settings store can only be read (%1)</source>
+        <extracomment>%1 is the database engine&apos;s own words, in English</extracomment>
+        <translation>der Einstellungsspeicher kann nur gelesen werden (%1)</translation>
+    </message>
+    <message>
+        <source>the settings store cannot be opened (%1)</source>
+        <extracomment>%1 is the database engine&apos;s own words, in English</extracomment>
+        <translation>der Einstellungsspeicher kann nicht geöffnet werden (%1)</translation>
+    </message>
+    <message>
+        <source>the file is not a database (%1)</source>
+        <extracomment>%1 is the database engine&apos;s own words, in English</extracomment>
+        <translation>die Datei ist keine Datenbank (%1)</translation>
+    </message>
+    <message>
+        <source>the settings store is damaged (%1)</source>
+        <extracomment>%1 is the database engine&apos;s own words, in English</extracomment>
+        <translation>der Einstellungsspeicher ist beschädigt (%1)</translation>
+    </message>
+    <message>
+        <source>the disk is full (%1)</source>
+        <extracomment>%1 is the database engine&apos;s own words, in English</extracomment>
+        <translation>der Datenträger ist voll (%1)</translation>
+    </message>
+    <message>
+        <source>the disk could not be read or written (%1)</source>
+        <extracomment>%1 is the database engine&apos;s own words, in English</extracomment>
+        <translation>der Datenträger konnte nicht gelesen oder beschrieben werden (%1)</translation>
+    </message>
+    <message>
+        <source>access to the settings store was refused (%1)</source>
+        <extracomment>%1 is the database engine&apos;s own words, in English</extracomment>
+        <translation>der Zugriff auf den Einstellungsspeicher wurde verweigert (%1)</translation>
+    </message>
+</context>
+<context>
     <name>Varnel</name>
     <message>
         <source>Events Print Setting</source>

@@ -459,6 +459,49 @@
     </message>
 </context>
 <context>
+    <name>StoreReasons</name>
+    <message>
+        <source>another program is using the settings store (%1)</source>
+        <extracomment>%1 is the database engine&apos;s own words, in English</extracomment>
+        <translation>otro programa está usando el almacén de configuración (%1)</translation>
+    </message>
+    <message>
+        <source>the settings store can only be read (%1)</source>
+        <extracomment>%1 is the database engine&apos;s own words, in English</extracomment>
+        <translation>el almacén de configuración es de solo lectura (%1)</translation>
+    </message>
+    <message>
+        <source>the settings store cannot be opened (%1)</source>
+        <extracomment>%1 is the database engine&apos;s own words, in English</extracomment>
+        <translation>no se puede abrir el almacén de configuración (%1)</translation>
+    </message>
+    <message>
+        <source>the file is not a database (%1)</source>
+        <extracomment>%1 is the database engine&apos;s own words, in English</extracomment>
+        <translation>el archivo no es una base de datos (%1)</translation>
+    </message>
+    <message>
+        <source>the settings store is damaged (%1)</source>
+        <extracomment>%1 is the database engine&apos;s own words, in English</extracomment>
+        <translation>el almacén de configuración está dañado (%1)</translation>
+    </message>
+    <message>
+        <source>the disk is full (%1)</source>
+        <extracomment>%1 is the database engine&apos;s own words, in English</extracomment>
+        <translation>el disco está lleno (%1)</translation>
+    </message>
+    <message>
+        <source>the disk could not be read or written (%1)</source>
+        <extracomment>%1 is the database engine&apos;s own words, in English</extracomment>
+        <translation>no se pudo leer ni escribir en el disco (%1)</translation>
+    </message>
+    <message>
+        <source>access to the settings store was refused (%1)</source>
+        <extracomment>%1 is the database engine&apos;s own words, in English</extracomment>
+        <translation>se denegó el acceso al almacén de configuración (%1)</translation>
+    </message>
+</context>
+<context>
     <name>Varnel</name>
     <message>
         <source>Events Print Setting</source>

@@ -459,6 +459,49 @@
     </message>
 </context>
 <context>
+    <name>StoreReasons</name>
+    <message>
+        <source>another program is using the settings store (%1)</source>
+        <extracomment>%1 is the database engine&apos;s own words, in English</extracomment>
+        <translation>un autre programme utilise le stockage des paramètres (%1)</translation>
+    </message>
+    <message>
+        <source>the settings store can only be read (%1)</source>
+        <extracomment>%1 is the database engine&apos;s own words, in English</extracomment>
+        <translation>le stockage des paramètres est en lecture seule (%1)</translation>
+    </message>
+    <message>
+        <source>the settings store cannot be opened (%1)</source>
+        <extracomment>%1 is the database engine&apos;s own words, in English</extracomment>
+        <translation>le stockage des paramètres ne peut pas être ouvert (%1)</translation>
+    </message>
+    <message>
+        <source>the file is not a database (%1)</source>
+        <extracomment>%1 is the database engine&apos;s own words, in English</extracomment>
+        <translation>le fichier n’est pas une base de données (%1)</translation>
+    </message>
+    <message>
+        <source>the settings store is damaged (%1)</source>
+        <extracomment>%1 is the database engine&apos;s own words, in English</extracomment>
+        <translation>le stockage des paramètres est endommagé (%1)</translation>
+    </message>
+    <message>
+        <source>the disk is full (%1)</source>
+        <extracomment>%1 is the database engine&apos;s own words, in English</extracomment>
+        <translation>le disque est plein (%1)</translation>
+    </message>
+    <message>
+        <source>the disk could not be read or written (%1)</source>
+        <extracomment>%1 is the database engine&apos;s own words, in English</extracomment>
+        <translation>le disque n’a pas pu être lu ou écrit (%1)</translation>
+    </message>
+    <message>
+        <source>access to the settings store was refused (%1)</source>
+        <extracomment>%1 is the database engine&apos;s own words, in English</extracomment>
+        <translation>l’accès au stockage des paramètres a été refusé (%1)</translation>
+    </message>
+</context>
+<context>
     <name>Varnel</name>
     <message>
         <source>Events Print Setting</source>

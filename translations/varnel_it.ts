@@ -459,6 +459,49 @@
     </message>
 </context>
 <context>
+    <name>StoreReasons</name>
+    <message>
+        <source>another program is using the settings store (%1)</source>
+        <extracomment>%1 is the database engine&apos;s own words, in English</extracomment>
+        <translation>un altro programma sta usando l&apos;archivio delle impostazioni (%1)</translation>
+    </message>
+    <message>
+        <source>the settings store can only be read (%1)</source>
+        <extracomment>%1 is the database engine&apos;s own words, in English</extracomment>
+        <translation>l&apos;archivio delle impostazioni è di sola lettura (%1)</translation>
+    </message>
+    <message>
+        <source>the settings store cannot be opened (%1)</source>
+        <extracomment>%1 is the database engine&apos;s own words, in English</extracomment>
+        <translation>impossibile aprire l&apos;archivio delle impostazioni (%1)</translation>
+    </message>
+    <message>
+        <source>the file is not a database (%1)</source>
+        <extracomment>%1 is the database engine&apos;s own words, in English</extracomment>
+        <translation>il file non è un database (%1)</translation>
+    </message>
+    <message>
+        <source>the settings store is damaged (%1)</source>
+        <extracomment>%1 is the database engine&apos;s own words, in English</extracomment>
+        <translation>l&apos;archivio delle impostazioni è danneggiato (%1)</translation>
+    </message>
+    <message>
+        <source>the disk is full (%1)</source>
+        <extracomment>%1 is the database engine&apos;s own words, in English</extracomment>
+        <translation>il disco è pieno (%1)</translation>
+    </message>
+    <message>
+        <source>the disk could not be read or written (%1)</source>
+        <extracomment>%1 is the database engine&apos;s own words, in English</extracomment>
+        <translation>impossibile leggere o scrivere sul disco (%1)</translation>
+    </message>
+    <message>
+        <source>access to the settings store was refused (%1)</source>
+        <extracomment>%1 is the database engine&apos;s own words, in English</extracomment>
+        <translation>l&apos;accesso all&apos;archivio delle impostazioni è stato negato (%1)</translation>
+    </message>
+</context>
+<context>
     <name>Varnel</name>
     <message>
         <source>Events Print Setting</source>

@@ -108,9 +108,10 @@ bool PositionalRecordSet::SetValue(const FieldValue &value)
     return true;
 }
 
-bool PositionalRecordSet::fail(const QString &reason)
+bool PositionalRecordSet::fail(const QString &reason, StoreFault fault)
 {
     m_lastError = reason;
+    m_lastFault = fault;
     return false;
 }
 
@@ -194,6 +195,7 @@ public:
     }
 
     QString lastError() const override { return m_reason.isEmpty() ? m_records.lastError() : m_reason; }
+    StoreFault lastFault() const override { return m_reason.isEmpty() ? m_records.lastFault() : StoreFault::None; }
 
 private:
     // On the record at the position: true; at the end of the table before

@@ -57,6 +57,7 @@ public:
     bool readFirst(int count, std::vector<RecordValue> &values) override;
     std::unique_ptr<RecordSave> beginSave() override;
     QString lastError() const override { return m_lastError; }
+    StoreFault lastFault() const override { return m_lastFault; }
 
 protected:
     friend class PositionalSave;
@@ -95,7 +96,8 @@ protected:
     bool Edit();
     bool SetValue(const FieldValue &value);
 
-    bool fail(const QString &reason);
+    // `fault`: what the reason means, when it is the engine's own words.
+    bool fail(const QString &reason, StoreFault fault = StoreFault::None);
     // Forgets the records and anything started: the start of every Refresh.
     void forgetRecords();
     // Ends what AddNew or Edit started, for Update to commit: what it was,
@@ -108,4 +110,5 @@ protected:
 
 private:
     QString m_lastError;
+    StoreFault m_lastFault = StoreFault::None;
 };

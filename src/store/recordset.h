@@ -4,6 +4,7 @@
 #pragma once
 
 #include "storelocation.h"
+#include "storeresult.h"
 
 #include <QByteArray>
 #include <QString>
@@ -72,6 +73,9 @@ public:
     // was read.
     [[nodiscard]] virtual bool readLocked(int position, RecordValue &value) = 0;
     virtual QString lastError() const = 0;
+    // What lastError() means when it is the engine's own words (SQLite's),
+    // so that the window can say it in the user's language.
+    virtual StoreFault lastFault() const { return StoreFault::None; }
 };
 
 class RecordSet {
@@ -90,6 +94,8 @@ public:
     [[nodiscard]] virtual std::unique_ptr<RecordSave> beginSave() = 0;
 
     virtual QString lastError() const = 0;
+    // As RecordSave::lastFault.
+    virtual StoreFault lastFault() const { return StoreFault::None; }
     // Where the records are.
     virtual StoreLocation location() const = 0;
     // After a load that succeeded: why a save could not write the records

@@ -24,10 +24,10 @@ namespace {
 
 // One failure a step: the first reason is the one that matters, what
 // follows from it in the same step says nothing more.
-void addFailure(StoreResult &result, StoreStep step, const QString &reason)
+void addFailure(StoreResult &result, StoreStep step, const QString &reason, StoreFault fault)
 {
     if (!result.failed(step))
-        result.failures.push_back({step, reason});
+        result.failures.push_back({step, reason, fault});
 }
 
 } // namespace
@@ -48,7 +48,7 @@ StoreResult SettingsStore::LoadPrintFont(PrintSettings &settings, const QLocale 
     StoreResult result;
     std::vector<RecordValue> values;
     if (!m_records->readFirst(kLayoutRecord, values))
-        result.failures.push_back({StoreStep::Records, m_records->lastError()});
+        result.failures.push_back({StoreStep::Records, m_records->lastError(), m_records->lastFault()});
     // Record 1 is not ours; a missing record or a null value ends reading.
     std::size_t read = kFontNameRecord - 1;
     while (read < values.size() && values[read])
@@ -78,7 +78,7 @@ StoreResult SettingsStore::RegPrintFont(const PrintSettings &settings)
     StoreResult result;
     const std::unique_ptr<RecordSave> save = m_records->beginSave();
     if (!save)
-        addFailure(result, StoreStep::Records, m_records->lastError());
+        addFailure(result, StoreStep::Records, m_records->lastError(), m_records->lastFault());
     else if (!save->empty())
         saveRecords(*save, settings, result);
     return finish(std::move(result));
@@ -89,7 +89,7 @@ void SettingsStore::saveRecords(RecordSave &save, const PrintSettings &settings,
 {
     const auto step = [&](StoreStep step, bool succeeded) {
         if (!succeeded)
-            addFailure(result, step, save.lastError());
+            addFailure(result, step, save.lastError(), save.lastFault());
     };
     step(StoreStep::FontName, save.write(kFontNameRecord, FieldValue::text(settings.FontName)));
     step(StoreStep::FontSize, save.write(kFontSizeRecord, FieldValue::text(settings.FontSize)));

@@ -81,6 +81,32 @@ bool isAccessFile(const QString &fileName)
     return signature == "Standard Jet DB" || signature == "Standard ACE DB";
 }
 
+// What a result code means to the user; its extended part only refines it.
+StoreFault faultOf(int code)
+{
+    switch (code & 0xff) {
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+        return StoreFault::Busy;
+    case SQLITE_READONLY:
+        return StoreFault::ReadOnly;
+    case SQLITE_CANTOPEN:
+        return StoreFault::CannotOpen;
+    case SQLITE_NOTADB:
+        return StoreFault::NotADatabase;
+    case SQLITE_CORRUPT:
+        return StoreFault::Corrupt;
+    case SQLITE_FULL:
+        return StoreFault::DiskFull;
+    case SQLITE_IOERR:
+        return StoreFault::InputOutput;
+    case SQLITE_PERM:
+        return StoreFault::Permission;
+    default:
+        return StoreFault::None;
+    }
+}
+
 // Words for the faults a user can mend, instead of the engine's own.
 QString describe(const QString &fileName, int code, const char *engineMessage)
 {
@@ -172,7 +198,15 @@ StoreLocation SqliteRecordSet::location() const
 
 bool SqliteRecordSet::failFromDatabase(int code)
 {
-    return fail(describe(m_fileName, code, m_db ? sqlite3_errmsg(m_db.get()) : sqlite3_errstr(code)));
+    return failWith(code, m_db ? sqlite3_errmsg(m_db.get()) : sqlite3_errstr(code));
+}
+
+bool SqliteRecordSet::failWith(int code, const char *engineMessage)
+{
+    const QString reason = describe(m_fileName, code, engineMessage);
+    // The fault goes with the engine's own words only, for the window to put
+    // in the user's language; words of our own are translated already.
+    return fail(reason, reason == QString::fromUtf8(engineMessage) ? faultOf(code) : StoreFault::None);
 }
 
 bool SqliteRecordSet::open()
@@ -189,7 +223,7 @@ bool SqliteRecordSet::open()
                                      SQLITE_OPEN_READWRITE, nullptr);
     SqliteDatabase db(raw);
     if (code != SQLITE_OK) {
-        return fail(describe(m_fileName, code, raw ? sqlite3_errmsg(raw) : sqlite3_errstr(code)));
+        return failWith(code, raw ? sqlite3_errmsg(raw) : sqlite3_errstr(code));
     }
     sqlite3_extended_result_codes(db.get(), 1);
     sqlite3_busy_timeout(db.get(), m_busyTimeoutMs);

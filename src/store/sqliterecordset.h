@@ -78,6 +78,7 @@ private:
     bool prepareStatements();
     bool prepare(SqliteStatement &statement, const QByteArray &sql);
     bool failFromDatabase(int code);
+    bool failWith(int code, const char *engineMessage);
     // A transaction begun, or nullptr with the failure kept.
     std::unique_ptr<SqliteTransaction> begin(bool writing);
     // The write transaction this record set holds, or one begun now: a read

@@ -27,10 +27,27 @@ int RecordOf(StoreStep step);
 // The step of a record; StoreStep::Records for any but 2 to 4.
 StoreStep StepAt(int record);
 
+// The common faults of the engine behind a reason in its own words, which
+// the window says in the user's language before those words.
+enum class StoreFault {
+    None,         // not the engine's words, or a fault without words of ours
+    Busy,         // another program holds a lock
+    ReadOnly,     // the store can only be read
+    CannotOpen,   // the file cannot be opened
+    NotADatabase, // the file is no database
+    Corrupt,      // the database is damaged
+    DiskFull,     // no room left on the disk
+    InputOutput,  // the disk could not be read or written
+    Permission,   // access refused
+};
+
 struct StepFailure {
     StoreStep step;
     // The engine's reason, never with a password.
     QString reason;
+    // What the engine's own words in the reason mean; None for any other
+    // reason (our own words, a server's message, which stay as they are).
+    StoreFault fault = StoreFault::None;
 
     bool operator==(const StepFailure &) const = default;
 };

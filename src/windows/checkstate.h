@@ -23,4 +23,10 @@ public:
 
 protected:
     void nextCheckState() override;
+
+private:
+    void announceState(int state);
+
+    // The state a screen reader was last told of.
+    Qt::CheckState m_announced = Qt::Unchecked;
 };

@@ -36,7 +36,12 @@ double ContrastRatio(const QColor &a, const QColor &b)
 
 QColor ReadableOn(const QColor &background, const QColor &preferred)
 {
-    if (ContrastRatio(background, preferred) >= kReadable)
+    return ContrastingOn(background, preferred, kReadable);
+}
+
+QColor ContrastingOn(const QColor &background, const QColor &preferred, double least)
+{
+    if (ContrastRatio(background, preferred) >= least)
         return preferred;
     const QColor black(Qt::black);
     const QColor white(Qt::white);

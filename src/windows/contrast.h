@@ -17,6 +17,10 @@ double ContrastRatio(const QColor &a, const QColor &b);
 // more.
 QColor ReadableOn(const QColor &background, const QColor &preferred);
 
+// The same for a least ratio of one's own: 3 for the parts of a control,
+// such as a check box's edge.
+QColor ContrastingOn(const QColor &background, const QColor &preferred, double least);
+
 // Gives a widget a background of the window's choosing and a text colour
 // that reads on it, whatever the desktop's palette: a dark palette's light
 // text would vanish on a white ground.

@@ -7,6 +7,7 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QFocusEvent>
 #include <QTextBoundaryFinder>
 #include <QValidator>
 
@@ -204,9 +205,14 @@ public:
         edit()->setCursorPosition(endIndex);
         edit()->setCursorPosition(startIndex);
     }
+    // The text has no attributes: one run over all of it. A screen reader
+    // builds the line it speaks from the runs, and an empty run at each
+    // place would cut the last character off.
     QString attributes(int offset, int *startOffset, int *endOffset) const override
     {
-        *startOffset = *endOffset = offset;
+        Q_UNUSED(offset);
+        *startOffset = 0;
+        *endOffset = int(edit()->text().size());
         return QString();
     }
 
@@ -303,9 +309,25 @@ LimitedLineEdit::LimitedLineEdit(int limit, QWidget *parent) : QLineEdit(parent)
     connect(this, &QLineEdit::textChanged, this, [this](const QString &text) { m_before = text; });
 }
 
+void LimitedLineEdit::focusOutEvent(QFocusEvent *event)
+{
+    QLineEdit::focusOutEvent(event);
+    // Leaving the window, for the font picker among others, keeps the caret
+    // where it was for the user's return; leaving the box does not.
+    if (event->reason() != Qt::ActiveWindowFocusReason && event->reason() != Qt::PopupFocusReason)
+        setCursorPosition(0);
+}
+
 void LimitedLineEdit::setTextFromCode(const QString &text)
 {
     m_fromCode = true;
     setText(text);
     m_fromCode = false;
+    ShowBeginningUnlessFocused(*this);
+}
+
+void ShowBeginningUnlessFocused(QLineEdit &box)
+{
+    if (!box.hasFocus())
+        box.setCursorPosition(0);
 }

@@ -4,9 +4,11 @@
 #include "setfont.h"
 
 #include "contrast.h"
-#include "lefttorightstyle.h"
+#include "keyboard.h"
+#include "limitedlineedit.h"
 #include "panel.h"
 #include "twips.h"
+#include "windowstyle.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -18,6 +20,7 @@
 #include <QListWidget>
 #include <QLocale>
 #include <QPushButton>
+#include <QTimer>
 
 #include <algorithm>
 
@@ -88,7 +91,7 @@ SetFont::SetFont(QWidget &mainWindow, QLineEdit &fontName, FontFamilies families
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                    | Qt::WindowCloseButtonHint);
     // A large desktop font grows the layout and its fonts alike.
-    const double scale = LayoutScale(DesktopFontPoints());
+    const double scale = WindowScale(QSize(kClientWidth, kClientHeight));
     setFont(pickerFont(8.25 * scale, true));
     const double dpi = LogicalDpi(*this) * scale;
     setFixedSize(TwipsToPixels(kClientWidth, dpi), TwipsToPixels(kClientHeight, dpi));
@@ -136,7 +139,10 @@ SetFont::SetFont(QWidget &mainWindow, QLineEdit &fontName, FontFamilies families
     for (QPushButton *button : {m_save, m_close}) {
         button->setAutoDefault(false);
         button->setDefault(false);
+        EnterClicks::install(*button);
     }
+    // Enter in the list takes the family there, as Save does.
+    EnterClicks::install(*m_save, m_list);
 
     QWidget::setTabOrder(m_list, m_save);
     QWidget::setTabOrder(m_save, m_close);
@@ -146,8 +152,9 @@ SetFont::SetFont(QWidget &mainWindow, QLineEdit &fontName, FontFamilies families
     connect(m_list, &QListWidget::currentRowChanged, this, &SetFont::showSelection);
     connect(m_save, &QPushButton::clicked, this, &SetFont::save);
     connect(m_close, &QPushButton::clicked, this, &QWidget::hide);
+    m_list->installEventFilter(this);
     // Placed in twips like the main window, and so as little mirrored.
-    LeftToRightStyle::apply(*this);
+    WindowStyle::apply(*this, scale);
 }
 
 void SetFont::setVisible(bool visible)
@@ -213,10 +220,33 @@ void SetFont::showSelection()
     m_sample->setFont(font);
 }
 
+bool SetFont::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_list && event->type() == QEvent::FocusIn)
+        QTimer::singleShot(0, this, &SetFont::announceSelection);
+    return QWidget::eventFilter(watched, event);
+}
+
+void SetFont::announceSelection()
+{
+    // Qt tells a screen reader of the list's current entry only when the
+    // entry changes while the list has the focus. Whenever the list gets
+    // the focus (the picker opened, again too, or Tab back into it) the
+    // entry the list stands on is told, once the list's own focus is, so
+    // that a user hears where Down and Up start from, the first entry too.
+    if (!m_list->hasFocus() || m_list->currentRow() < 0)
+        return;
+    QAccessibleEvent event(m_list, QAccessible::Focus);
+    event.setChild(m_list->currentRow());
+    QAccessible::updateAccessibility(&event);
+}
+
 void SetFont::save()
 {
-    if (m_list->currentItem())
+    if (m_list->currentItem()) {
         m_fontName.setText(m_sample->font().family());
+        ShowBeginningUnlessFocused(m_fontName);
+    }
     hide();
 }
 

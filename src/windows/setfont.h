@@ -40,10 +40,12 @@ public:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void load();
     void showSelection();
+    void announceSelection();
     void save();
 
     QWidget &m_mainWindow;

@@ -7,10 +7,12 @@
 #include "settings/numbers.h"
 
 #include <QFont>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
 
+#include <algorithm>
 #include <cmath>
 
 int TwipsToPixels(int twips, double dpi)
@@ -50,6 +52,27 @@ double LayoutScale(double desktopPoints)
     return desktopPoints > kMeasuredPoints ? desktopPoints / kMeasuredPoints : 1.0;
 }
 
+double FittingScale(double wanted, const QSize &clientTwips, double dpi, const QSize &frame,
+                    const QSize &available)
+{
+    const double widest = (available.width() - frame.width()) * kTwipsPerInch / (clientTwips.width() * dpi);
+    const double tallest = (available.height() - frame.height()) * kTwipsPerInch / (clientTwips.height() * dpi);
+    // Pixels are whole: a scale at the limit may round a pixel over it.
+    const double fitting = std::min(widest, tallest) * 0.995;
+    return std::max(1.0, std::min(wanted, fitting));
+}
+
+double WindowScale(const QSize &clientTwips)
+{
+    const double wanted = LayoutScale(DesktopFontPoints());
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    if (!screen || wanted <= 1.0)
+        return wanted;
+    const int line = QFontMetrics(QGuiApplication::font()).height();
+    return FittingScale(wanted, clientTwips, screen->logicalDotsPerInch(), QSize(line, 3 * line),
+                        screen->availableGeometry().size());
+}
+
 namespace {
 
 // Half of a size rounded to a whole number, the remainder dropped.
@@ -77,8 +100,14 @@ void MoveToCentre(QWidget &window)
                                             PixelsToTwips(whole.height(), dpi),
                                             PixelsToTwips(outer.width(), dpi),
                                             PixelsToTwips(outer.height(), dpi));
-        window.move(whole.topLeft()
-                    + QPoint(TwipsToPixels(twips.x(), dpi), TwipsToPixels(twips.y(), dpi)));
+        QRect placed(whole.topLeft() + QPoint(TwipsToPixels(twips.x(), dpi), TwipsToPixels(twips.y(), dpi)),
+                     outer);
+        const QRect available = screen->availableGeometry();
+        if (outer.width() <= available.width() && outer.height() <= available.height()) {
+            placed.moveLeft(std::clamp(placed.left(), available.left(), available.right() + 1 - outer.width()));
+            placed.moveTop(std::clamp(placed.top(), available.top(), available.bottom() + 1 - outer.height()));
+        }
+        window.move(placed.topLeft());
     }
 }
 

@@ -36,6 +36,22 @@ double DesktopFontPoints();
 // (16 points give 1.6).
 double LayoutScale(double desktopPoints);
 
+// The largest scale, up to `wanted`, at which a client area of `clientTwips`
+// at `dpi` (the scale not yet applied), with `frame` pixels of window frame
+// around it, fits `available`; never below 1, the size the layout was
+// measured for.
+double FittingScale(double wanted, const QSize &clientTwips, double dpi, const QSize &frame,
+                    const QSize &available);
+
+// LayoutScale for the desktop's font, capped by FittingScale so that a
+// window of `clientTwips`, with a window manager's frame around it, fits
+// the available area of the screen it opens on (the primary screen): a
+// large font on a small screen would otherwise push its sides off the
+// screen, where nothing can reach them. The frame is not known before the
+// window exists, so room is left for a title bar of two lines and borders
+// of half a line of the desktop's font.
+double WindowScale(const QSize &clientTwips);
+
 // Where CentreForm puts a window, in twips: each size is rounded to a whole
 // number (half to even) and halved, dropping the remainder, and the window's
 // half is taken from the screen's. A window larger than the screen gets a
@@ -45,7 +61,8 @@ QPoint CentredTopLeft(double screenWidthTwips, double screenHeightTwips, double 
 
 // Centres a window on the whole primary screen, task bars included, by its
 // outer size (frame and title bar included, as far as the platform has told
-// them yet).
+// them yet); a window that fits the screen's available area but would stand
+// partly outside it, under a task bar, is moved just inside it.
 void MoveToCentre(QWidget &window);
 
 // MoveToCentre with the busy pointer shown screen-wide meanwhile.

@@ -6,12 +6,14 @@
 #include "busypointer.h"
 #include "checkstate.h"
 #include "contrast.h"
-#include "lefttorightstyle.h"
+#include "keyboard.h"
 #include "limitedlineedit.h"
 #include "previewlabel.h"
 #include "setfont.h"
 #include "spinbutton.h"
+#include "storereasons.h"
 #include "twips.h"
+#include "windowstyle.h"
 
 #include "preview/preview.h"
 #include "settings/numbers.h"
@@ -212,7 +214,7 @@ QStringList saveFailures(const std::vector<StepFailure> &failures)
     if (!oneReason) {
         QStringList lines;
         for (const StepFailure &failure : failures) {
-            lines << withoutDoubledStop(stepFailure(failure.step).arg(failure.reason));
+            lines << withoutDoubledStop(stepFailure(failure.step).arg(ReasonInWords(failure)));
             if (failure.step == StoreStep::Records)
                 break;
         }
@@ -237,7 +239,7 @@ QStringList saveFailures(const std::vector<StepFailure> &failures)
     else
         //: %1 says why, in the words of the start-up report
         sentence = Varnel::tr("The font size and the layout were not saved: %1.");
-    return {withoutDoubledStop(sentence.arg(failures.front().reason))};
+    return {withoutDoubledStop(sentence.arg(ReasonInWords(failures.front())))};
 }
 
 // The lines of a message about the store, and where the store is when that
@@ -257,7 +259,7 @@ Varnel::Varnel(PrintSettings &settings, SettingsStore &store, const RegionalSett
       m_settings(settings),
       m_store(store),
       m_regional(regional),
-      m_scale(LayoutScale(DesktopFontPoints())),
+      m_scale(WindowScale(QSize(kClientWidth, kClientHeight))),
       m_dpi(LogicalDpi(*this) * m_scale),
       m_timeChoice(new QButtonGroup(this)),
       m_dateChoice(new QButtonGroup(this))
@@ -283,8 +285,13 @@ Varnel::Varnel(PrintSettings &settings, SettingsStore &store, const RegionalSett
     // Every place comes from the twips table, which a right-to-left desktop
     // does not mirror; mirroring the captions and arrows alone would part
     // them from their frames.
-    LeftToRightStyle::apply(*this);
-
+    WindowStyle::apply(*this, m_scale);
+    // The style's indicators grow with the layout and take room from the
+    // captions beside them.
+    for (QCheckBox *box : findChildren<QCheckBox *>())
+        widenToCaption(box);
+    for (QRadioButton *button : findChildren<QRadioButton *>())
+        widenToCaption(button);
 }
 
 Varnel::~Varnel()
@@ -408,10 +415,12 @@ void Varnel::createButtons()
 {
     m_quit = place(new QPushButton(tr("&Quit"), this), QStringLiteral("Termina"), m_dpi);
     m_save = place(new QPushButton(tr("&Save"), this), QStringLiteral("Registra"), m_dpi);
-    // Enter and Escape press neither button.
+    // Neither is the window's default or cancel button, so Enter pressed
+    // elsewhere and Escape press neither; Enter on a button presses it.
     for (QPushButton *button : {m_quit, m_save}) {
         button->setAutoDefault(false);
         button->setDefault(false);
+        EnterClicks::install(*button);
     }
 }
 
@@ -428,6 +437,8 @@ void Varnel::orderTabs()
           << m_fieldOn[EventOnSecondRow];
     for (qsizetype i = 1; i < order.size(); ++i)
         QWidget::setTabOrder(order[i - 1], order[i]);
+    TabToSelectedOption(*m_timeChoice);
+    TabToSelectedOption(*m_dateChoice);
 }
 
 void Varnel::connectHandlers()
@@ -501,7 +512,7 @@ void Varnel::showStartUpReport(StoreResult loaded)
 {
     while (!loaded.ok()) {
         //: %1 says what is wrong, in the store's words
-        const QString problem = withoutDoubledStop(tr("The settings could not be read: %1.").arg(loaded.report()));
+        const QString problem = withoutDoubledStop(tr("The settings could not be read: %1.").arg(ReportInWords(loaded)));
         const QString next = tr("The window shows the default settings. Retry reads the store again; once "
                                 "it can be read, Save asks before it writes over the stored settings.");
         QMessageBox box(QMessageBox::NoIcon, windowTitle(),

@@ -15,9 +15,12 @@
 #include "windows/varnel.h"
 
 #include <QAccessible>
+#include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QRadioButton>
+#include <QSignalSpy>
 #include <QTest>
 
 #include <private/qguiapplication_p.h>
@@ -34,6 +37,9 @@ struct Heard {
     QAccessible::Event type;
     QObject *object;
     QVariant value;
+    // Of a state change: the states it says changed.
+    QAccessible::State changed{};
+    int child = -1;
 };
 
 QList<Heard> g_heard;
@@ -41,9 +47,12 @@ QList<Heard> g_heard;
 void hear(QAccessibleEvent *event)
 {
     QVariant value;
+    QAccessible::State changed;
     if (event->type() == QAccessible::ValueChanged)
         value = static_cast<QAccessibleValueChangeEvent *>(event)->value();
-    g_heard << Heard{event->type(), event->object(), value};
+    if (event->type() == QAccessible::StateChanged)
+        changed = static_cast<QAccessibleStateChangeEvent *>(event)->changedStates();
+    g_heard << Heard{event->type(), event->object(), value, changed, event->child()};
 }
 
 // Qt hands events on only while a client listens, as a screen reader on the
@@ -333,6 +342,134 @@ private slots:
         }));
     }
 
+    // A screen reader hears the state of the box it toggles only from a
+    // change of the checked state: each press of a grayed box, and of the
+    // box after, says one.
+    void aGrayedCheckBoxTellsEveryNewState()
+    {
+        QString options = EncodeOptionsText(PrintSettings{});
+        options[6] = QChar(u'0' + kGrayed);
+        Session s(options);
+        QWidget *box = s.control("SiCampo(1)");
+        QAccessibleInterface *face = accessible(box);
+        QCOMPARE(bool(face->state().checkStateMixed), true);
+        const QList<std::pair<bool, bool>> states = {{true, false}, {false, false}, {true, false}};
+        for (const auto &[checked, mixed] : states) {
+            g_heard.clear();
+            QTest::keyClick(box, Qt::Key_Space);
+            const auto told = std::count_if(g_heard.begin(), g_heard.end(), [box](const Heard &heard) {
+                return heard.object == box && heard.type == QAccessible::StateChanged && heard.changed.checked;
+            });
+            QCOMPARE(told, 1); // once: a screen reader would say it twice
+            QCOMPARE(bool(face->state().checked), checked);
+            QCOMPARE(bool(face->state().checkStateMixed), mixed);
+        }
+    }
+
+    // The attributes of a text come in runs over it: a screen reader builds
+    // the line it speaks from them, and an empty run cut the last character.
+    void textRunsCoverTheWholeText()
+    {
+        Session s;
+        for (const char *name : {"CarattereSeparatore", "PrintFontName", "PrintFontSize", "NumCaratteri(0)"}) {
+            QAccessibleTextInterface *text = accessible(s.control(name))->textInterface();
+            QVERIFY(text);
+            const int length = text->characterCount();
+            QVERIFY(length > 0);
+            for (int offset = 0; offset <= length; ++offset) {
+                int start = -1;
+                int end = -1;
+                QCOMPARE(text->attributes(offset, &start, &end), QString());
+                QCOMPARE(start, 0);
+                QCOMPARE(end, length);
+            }
+        }
+    }
+
+    // Tab and Shift+Tab into a group of options land on the selected one,
+    // and go on with it after the arrows change the selection.
+    void tabIntoAGroupLandsOnItsSelectedOption()
+    {
+        PrintSettings layout = separatedLayout();
+        layout.DateChoice = 3;
+        Session s(layout);
+        s.window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(s.window.get()));
+        QWidget *time = s.control("OpzioneOra(0)");
+        time->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(time, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), s.control("OpzioneData(3)"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up); // selects dd/mm/yyyy
+        QCOMPARE(s.control<QRadioButton>("OpzioneData(2)")->isChecked(), true);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), s.control("SiCarattere"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+        QCOMPARE(QApplication::focusWidget(), s.control("OpzioneData(2)"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+        QCOMPARE(QApplication::focusWidget(), time);
+    }
+
+    // Return and keypad Enter press the push button that has the focus, as
+    // a click does; anywhere else, and Escape anywhere, they press nothing.
+    void enterPressesTheFocusedButton_data()
+    {
+        QTest::addColumn<QString>("focused");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<bool>("saves");
+        QTest::addColumn<bool>("ends");
+
+        QTest::newRow("Return on Save") << "Registra" << int(Qt::Key_Return) << true << false;
+        QTest::newRow("keypad Enter on Save") << "Registra" << int(Qt::Key_Enter) << true << false;
+        QTest::newRow("Return on Quit") << "Termina" << int(Qt::Key_Return) << false << true;
+        QTest::newRow("Escape on Save") << "Registra" << int(Qt::Key_Escape) << false << false;
+        QTest::newRow("Return in the separator box") << "CarattereSeparatore" << int(Qt::Key_Return) << false << false;
+        QTest::newRow("Return on a check box") << "SiCarattere" << int(Qt::Key_Return) << false << false;
+    }
+
+    void enterPressesTheFocusedButton()
+    {
+        QFETCH(QString, focused);
+        QFETCH(int, key);
+        QFETCH(bool, saves);
+        QFETCH(bool, ends);
+        Session s;
+        s.control<QLineEdit>("PrintFontSize")->setText("9");
+        const auto before = s.file.options();
+        QSignalSpy ended(s.window.get(), &Varnel::programEnds);
+        QWidget *control = s.control(focused);
+        const bool checked = s.control<QCheckBox>("SiCarattere")->isChecked();
+        const Qt::KeyboardModifiers keypad = key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier;
+        QTest::keyClick(control, Qt::Key(key), keypad);
+        QCOMPARE(s.file.options() != before, saves);
+        if (saves)
+            QCOMPARE(s.file.options()[2], std::optional<QString>("9"));
+        QCOMPARE(ended.size(), ends ? 1 : 0);
+        QCOMPARE(s.control<QCheckBox>("SiCarattere")->isChecked(), checked);
+    }
+
+    // In the picker: Enter on Save and in the list takes the family, Enter
+    // on Close leaves the name box as it was; both close the picker.
+    void enterPressesThePickersButtons_data()
+    {
+        QTest::addColumn<QString>("focused");
+        QTest::addColumn<QString>("name");
+
+        QTest::newRow("the list") << "ListaFonts" << "zeta";
+        QTest::newRow("Save") << "SaveButton" << "zeta";
+        QTest::newRow("Close") << "CloseButton" << "beta";
+    }
+
+    void enterPressesThePickersButtons()
+    {
+        QFETCH(QString, focused);
+        QFETCH(QString, name);
+        Picker p;
+        p.list()->setCurrentRow(p.list()->count() - 1);
+        QTest::keyClick(p.picker.findChild<QWidget *>(focused), Qt::Key_Return);
+        QCOMPARE(p.nameBox.text(), name);
+        QVERIFY(!p.picker.isVisible());
+    }
+
     void thePreviewIsNamedByTheLineItShows_data()
     {
         QTest::addColumn<QString>("control");
@@ -612,6 +749,38 @@ private slots:
         for (int v = stored; v != shown;)
             steps << (v += shown > stored ? 1 : -1);
         QCOMPARE(valuesHeardFrom(spin), steps);
+    }
+
+    // Where Down and Up start from is told whenever the list gets the focus:
+    // on the first opening, on every one after it, and for a name box
+    // holding no listed family, whose first entry the list stands on.
+    void thePickerTellsItsEntryEveryTimeItOpens()
+    {
+        Session s;
+        auto *fontName = s.control<QLineEdit>("PrintFontName");
+        fontName->setText("No Such Family");
+        for (int opening = 0; opening < 2; ++opening) {
+            s.window->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(s.window.get()));
+            fontName->setFocus();
+            g_heard.clear();
+            QTest::keyClick(fontName, Qt::Key_Down, Qt::AltModifier);
+            SetFont *picker = s.window->fontPicker();
+            QVERIFY(QTest::qWaitForWindowActive(picker));
+            auto *list = picker->findChild<QListWidget *>("ListaFonts");
+            QCOMPARE(list->currentRow(), 0);
+            QVERIFY(list->currentItem()->isSelected());
+            QTRY_VERIFY2(std::any_of(g_heard.begin(), g_heard.end(), [&](const Heard &heard) {
+                return heard.object == list && heard.type == QAccessible::Focus && heard.child == 0;
+            }), qPrintable(QStringLiteral("opening %1").arg(opening + 1)));
+            if (opening == 0) {
+                QTest::keyClick(picker->findChild<QWidget *>("CloseButton"), Qt::Key_Space);
+                QVERIFY(!picker->isVisible());
+            } else {
+                QTest::keyClick(list, Qt::Key_Down);
+                QCOMPARE(list->currentRow(), 1);
+            }
+        }
     }
 
     void theSampleIsNamedByTheFontItShows()

@@ -19,6 +19,7 @@ import ctypes
 import os
 import random
 import signal
+import sqlite3
 import socket
 import subprocess
 import sys
@@ -200,12 +201,16 @@ def start_desktop(work, processes):
     wait_for("accessibility bus", a11y_bus)
 
 
-def start_utility(work, processes, varnel):
+def start_utility(work, processes, varnel, records=()):
+    """The utility on a store of the other programs' record and then the
+    given ones (font name, font size, options text)."""
     store = os.path.join(work, "store")
     os.mkdir(store)
-    subprocess.run(["sqlite3", os.path.join(store, "cfg.mdb"),
-                    "CREATE TABLE config (Id INTEGER PRIMARY KEY, Options TEXT);"
-                    "INSERT INTO config (Options) VALUES ('PRINTER=LPT1;PORT=9600');"], check=True)
+    with sqlite3.connect(os.path.join(store, "cfg.mdb")) as db:
+        db.execute("CREATE TABLE config (Id INTEGER PRIMARY KEY, Options TEXT)")
+        for options in ("PRINTER=LPT1;PORT=9600",) + tuple(records):
+            db.execute("INSERT INTO config (Options) VALUES (?)", (options,))
+    db.close()
     env = dict(os.environ, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", LC_ALL="C.UTF-8")
     env.pop("LANGUAGE", None)  # it would choose a translation even under LC_ALL
     return processes.start("varnel", [varnel], cwd=store, env=env)

@@ -19,6 +19,7 @@
 #include <QListWidget>
 #include <QPalette>
 #include <QPushButton>
+#include <QScreen>
 #include <QRadioButton>
 #include <QStyleOptionButton>
 #include <QTest>
@@ -241,6 +242,186 @@ private slots:
         QCOMPARE(shown.picker.findChild<QLabel *>("Label1")->font().pointSizeF(), 12 * scale);
         // The font-name box shows the size box's points, grown alike.
         QCOMPARE(shown.session.control("PrintFontName")->font().pointSizeF(), 12 * scale);
+    }
+
+    // A large font on a small screen: the windows grow only as far as the
+    // screen's available area holds them with a window manager's frame (a
+    // title bar of two lines of the desktop's font), and every caption
+    // still fits. ctest runs this on the screen sizes it names.
+    void bothWindowsFitTheScreenAtTwentyPoints()
+    {
+        const QScreen *screen = QGuiApplication::primaryScreen();
+        const QByteArray wanted = qgetenv("VARNEL_TEST_SCREEN");
+        if (!wanted.isEmpty()) {
+            const QSize size = screen->size();
+            QCOMPARE(QStringLiteral("%1x%2").arg(size.width()).arg(size.height()), QString::fromLatin1(wanted));
+        }
+        DesktopFont font(20);
+        BothWindows shown;
+        const QRect available = screen->availableGeometry();
+        const int titleBar = 2 * QFontMetrics(QApplication::font()).height();
+        for (QWidget *window : shown.windows()) {
+            const QRect outer = window->frameGeometry();
+            QVERIFY2(available.contains(outer),
+                     qPrintable(QStringLiteral("%1 at %2,%3 %4x%5 on %6x%7")
+                                    .arg(window->objectName())
+                                    .arg(outer.x())
+                                    .arg(outer.y())
+                                    .arg(outer.width())
+                                    .arg(outer.height())
+                                    .arg(available.width())
+                                    .arg(available.height())));
+            QVERIFY(outer.height() + titleBar <= available.height());
+            QCOMPARE(clippedCaptions(window), QStringList{});
+            // Capped, not given up: the window still grows for the font.
+            QVERIFY(window->font().pointSizeF() >= 8.25 * 1.5);
+        }
+    }
+
+    void scaleIsCappedToTheScreen_data()
+    {
+        QTest::addColumn<double>("wanted");
+        QTest::addColumn<QSize>("available");
+        QTest::addColumn<double>("scale");
+
+        // The main window's 9030 x 5625 twips at 96 DPI are 602 x 375 pixels;
+        // a frame of 30 x 90 pixels goes around it.
+        QTest::newRow("room to spare") << 1.6 << QSize(1920, 1200) << 1.6;
+        QTest::newRow("too narrow") << 2.0 << QSize(1024, 768) << (1024.0 - 30) / 602 * 0.995;
+        QTest::newRow("too low") << 2.0 << QSize(1366, 768) << (768.0 - 90) / 375 * 0.995;
+        QTest::newRow("never below the measured size") << 2.0 << QSize(640, 400) << 1.0;
+        QTest::newRow("a small font stays") << 1.0 << QSize(1024, 768) << 1.0;
+    }
+
+    void scaleIsCappedToTheScreen()
+    {
+        QFETCH(double, wanted);
+        QFETCH(QSize, available);
+        QFETCH(double, scale);
+        const double capped = FittingScale(wanted, QSize(9030, 5625), 96.0, QSize(30, 90), available);
+        QVERIFY2(qAbs(capped - scale) < 1e-9, qPrintable(QString::number(capped)));
+        // What a scale grown for the font lays out fits, frame included,
+        // whole pixels too.
+        if (capped > 1.0) {
+            QVERIFY(TwipsToPixels(9030, 96.0 * capped) + 30 <= available.width());
+            QVERIFY(TwipsToPixels(5625, 96.0 * capped) + 90 <= available.height());
+        }
+    }
+
+    // The check boxes' and option buttons' indicators grow as the layout
+    // grows, within a pixel of the scale.
+    void indicatorsGrowWithTheLayout()
+    {
+        const auto indicators = [](const WindowSession &session) {
+            auto *box = session.control<QCheckBox>("SiCarattere");
+            auto *option = session.control<QRadioButton>("OpzioneOra(0)");
+            QStyleOptionButton boxOption;
+            boxOption.initFrom(box);
+            QStyleOptionButton optionOption;
+            optionOption.initFrom(option);
+            return QSize(box->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &boxOption, box).width(),
+                         option->style()->subElementRect(QStyle::SE_RadioButtonIndicator, &optionOption, option)
+                             .width());
+        };
+        QSize before;
+        {
+            DesktopFont font(9);
+            BothWindows shown;
+            before = indicators(shown.session);
+        }
+        DesktopFont font(20);
+        BothWindows shown;
+        const double scale = shown.session.window->font().pointSizeF() / 8.25;
+        QVERIFY(scale >= 1.9);
+        const QSize after = indicators(shown.session);
+        QVERIFY2(qAbs(after.width() - before.width() * scale) <= 1.0
+                     && qAbs(after.height() - before.height() * scale) <= 1.0,
+                 qPrintable(QStringLiteral("check box %1 -> %2, option %3 -> %4 at %5")
+                                .arg(before.width())
+                                .arg(after.width())
+                                .arg(before.height())
+                                .arg(after.height())
+                                .arg(scale)));
+    }
+
+    void indicatorsStandOutOnAnyPalette_data()
+    {
+        QTest::addColumn<QPalette>("palette");
+
+        QTest::newRow("the default palette") << QPalette();
+        QTest::newRow("a dark palette") << darkPalette();
+        QPalette faint = darkPalette();
+        // A darker scheme's grey text, faint on its ground.
+        faint.setColor(QPalette::Window, QColor(34, 32, 32));
+        faint.setColor(QPalette::WindowText, QColor(0x60, 0x60, 0x60));
+        faint.setColor(QPalette::Base, QColor(34, 32, 32));
+        QTest::newRow("a faint dark palette") << faint;
+        QPalette light;
+        light.setColor(QPalette::WindowText, QColor(0xb0, 0xb0, 0xb0));
+        QTest::newRow("a light palette with faint text") << light;
+    }
+
+    // The edge of each indicator, set or not, stands out from the ground
+    // around it by the guidelines' 3 : 1 for the parts of a control.
+    void indicatorsStandOutOnAnyPalette()
+    {
+        QFETCH(QPalette, palette);
+        DesktopPalette desktop(palette);
+        WindowSession session({kOtherProgramsRecord, "Courier", "12", EncodeOptionsText(PrintSettings{})});
+        for (const char *name : {"SiCarattere", "SiCampo(4)", "OpzioneOra(0)", "OpzioneOra(1)"}) {
+            auto *button = session.control<QAbstractButton>(name);
+            QStyleOptionButton option;
+            option.initFrom(button);
+            const bool box = qobject_cast<QCheckBox *>(button) != nullptr;
+            const QRect indicator = button->style()->subElementRect(
+                box ? QStyle::SE_CheckBoxIndicator : QStyle::SE_RadioButtonIndicator, &option, button);
+            const QImage image = button->grab().toImage();
+            // The ground: the colour of the pixels left of the caption's end
+            // that lie outside the indicator, most of them.
+            QMap<QRgb, int> counts;
+            for (int y = 0; y < image.height(); ++y) {
+                for (int x = 0; x < image.width(); ++x) {
+                    if (!indicator.adjusted(-1, -1, 1, 1).contains(x, y))
+                        ++counts[image.pixel(x, y)];
+                }
+            }
+            QRgb ground = counts.firstKey();
+            for (auto i = counts.cbegin(); i != counts.cend(); ++i) {
+                if (i.value() > counts.value(ground))
+                    ground = i.key();
+            }
+            double best = 1.0;
+            for (int y = indicator.top(); y <= indicator.bottom(); ++y) {
+                for (int x = indicator.left(); x <= indicator.right(); ++x)
+                    best = std::max(best, ContrastRatio(QColor(image.pixel(x, y)), QColor(ground)));
+            }
+            QVERIFY2(best >= 3.0, qPrintable(QStringLiteral("%1: %2 : 1 on %3")
+                                                 .arg(name)
+                                                 .arg(best)
+                                                 .arg(QColor(ground).name())));
+        }
+    }
+
+    // A name longer than its box shows from its beginning while the box
+    // has no focus: stored, and put there by the picker's Save.
+    void aLongFontNameShowsItsBeginning()
+    {
+        const QString longName = QStringLiteral("Liberation Sans Narrow Condensed Bold Oblique");
+        DesktopFont font(20);
+        WindowSession session({kOtherProgramsRecord, longName, "12", EncodeOptionsText(PrintSettings{})});
+        auto *name = session.control<QLineEdit>("PrintFontName");
+        QVERIFY(QFontMetrics(name->font()).horizontalAdvance(longName) > name->width());
+        QVERIFY(!name->hasFocus());
+        QCOMPARE(name->cursorPosition(), 0);
+
+        SetFont picker(*session.window, *name, [] { return QStringList{"Liberation Sans Narrow"}; });
+        picker.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&picker));
+        picker.findChild<QListWidget *>("ListaFonts")->setCurrentRow(0);
+        QTest::mouseClick(picker.findChild<QWidget *>("SaveButton"), Qt::LeftButton);
+        QCOMPARE(name->text(), QString("Liberation Sans Narrow"));
+        QVERIFY(QFontMetrics(name->font()).horizontalAdvance(name->text()) > name->width());
+        QCOMPARE(name->cursorPosition(), 0);
     }
 
     void smallDesktopFontKeepsTheLayoutExactly_data()

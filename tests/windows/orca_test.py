@@ -5,8 +5,11 @@
 
 On the virtual display and private buses of the AT-SPI test, starts Orca
 with a home of its own, then the utility, and presses keys on the display as
-the user would: a Tab walk of the main window, a spin step, and Alt+Down into
-the font picker, Down in its list and Tab to its buttons. What Orca would
+the user would: a Tab walk of the main window on a store that another
+program left with a grayed column and a font this machine lacks, spin steps,
+Space on the grayed box, flat review of the preview, Enter on Save, and
+Alt+Down into the font picker, twice, with Down in its list and Tab and
+Enter on its buttons. What Orca would
 say it reads from Orca's debug log, whose "SPEECH OUTPUT" lines Orca writes
 whether or not a speech server listens. No speech server runs: one that
 Orca spawned would find no sound device and block Orca after its first
@@ -15,7 +18,9 @@ words. Every wait is bounded, so a screen reader that hangs fails the test.
 Usage: orca_test.py VARNEL"""
 
 import os
+import re
 import shutil
+import sqlite3
 import subprocess
 import sys
 import time
@@ -43,7 +48,7 @@ def spoken(line):
     if start < 0:
         return None
     rest = line[start + len(SPEECH):]
-    end = max(rest.rfind("'{"), rest.rfind("' {"))
+    end = max(rest.rfind("'{"), rest.rfind("' {"), rest.rfind("'[{"))
     return rest[:end] if end >= 0 else rest.rstrip().rstrip("'")
 
 
@@ -176,16 +181,51 @@ def tab_walk(speech, names):
         speech.wait_for("%r after Tab" % name, lambda line, name=name: line.startswith(name), mark)
 
 
+# The store the utility starts on: a printer font that no machine has, the
+# size 12, dd/mm/yyyy and the Partition column grayed, as another program
+# may have left it.
+STORED_FONT = "Varnel Test Font Nowhere Installed"
+STORED_LAYOUT = "011|" + "1" + chr(20) + "2" + chr(11) + "1" + chr(14) + "1" + chr(11) + "0"
+
+
+def stored_records(work):
+    with sqlite3.connect(os.path.join(work, "store", "cfg.mdb")) as db:
+        rows = [row[0] for row in db.execute("SELECT Options FROM config ORDER BY rowid")]
+    db.close()
+    return rows
+
+
+def press_and_hear(speech, key, what, heard):
+    mark = speech.mark()
+    press(key)
+    return speech.wait_for(what, heard, mark)
+
+
+def open_picker(speech, families):
+    """Alt+Down in the font-name box: the picker by its title, then the
+    family its list stands on, in the same words or the next ones."""
+    mark = speech.mark()
+    press("alt+Down")
+    speech.wait_for("the picker, by its title", lambda line: line.startswith("Set Font dialog"), mark)
+    family = speech.wait_for("the family the picker's list stands on",
+                             lambda line: any(line.rstrip(".").endswith(name) for name in families), mark)
+    return next(name for name in sorted(families, key=len, reverse=True) if family.rstrip(".").endswith(name))
+
+
 def listen(speech, processes, work, varnel):
     mark = speech.mark()
-    focus_main_window(start_utility(work, processes, varnel))
+    utility = start_utility(work, processes, varnel, [STORED_FONT, "12", STORED_LAYOUT])
+    focus_main_window(utility)
     speech.wait_for("the main window, by its title", said_exactly("Events Print Setting frame"), mark)
     speech.wait_for("the time format that has the focus", said_exactly("Time format hh:mm:ss"), mark)
 
-    # A Tab walk of the main window, with steps of a width on the way: the
-    # spin button is read with its width, each step with the width reached.
-    tab_walk(speech, ["Date format dd/mm/yy", "Print the separator character", "Separator character",
-                      "Print the Per. Description column"])
+    # Tab into a group of options lands on its selected one, the stored one.
+    press_and_hear(speech, "Tab", "the stored date format after Tab",
+                   lambda line: line.startswith("Date format dd/mm/yyyy"))
+    tab_walk(speech, ["Print the separator character", "Separator character"])
+    # A text box's value, read whole when the box gets the focus.
+    speech.wait_for("the separator whole", said_exactly("| selected"), mark)
+    tab_walk(speech, ["Print the Per. Description column"])
     mark = speech.mark()
     press("Tab")
     speech.wait_for("the spin button with its width",
@@ -194,29 +234,60 @@ def listen(speech, processes, work, varnel):
         mark = speech.mark()
         press(key)
         speech.wait_for("the width %s after %s" % (width, key), said_exactly(width), mark)
-    tab_walk(speech, ["Print the Partition column", "Change the Partition width 11 spin button", "Quit push button",
-                      "Print the Event column", "Change the Event width", "Print the Operator column",
-                      "Change the Operator width", "Save push button", "Printer font size", "Printer font name"])
 
-    # Into the font picker, which the list's focus opens on.
+    # The grayed box, toggled three times: each new state is said.
+    press_and_hear(speech, "Tab", "the grayed Partition box",
+                   lambda line: line.startswith("Print the Partition column") and "partially checked" in line)
+    for state in ("checked", "not checked", "checked"):
+        press_and_hear(speech, "space", "%r after Space on the grayed box" % state, said_exactly(state))
+
+    tab_walk(speech, ["Change the Partition width 11 spin button", "Quit push button",
+                      "Print the Event column", "Change the Event width", "Print the Operator column",
+                      "Change the Operator width", "Save push button"])
+    # Enter on the focused Save saves, as a click does.
+    before = stored_records(work)
+    press("Return")
+    wait_until("the store saved by Enter on Save",
+               lambda: stored_records(work) != before, SPEECH_TIMEOUT_S)
+    saved = stored_records(work)
+    if saved[3][6] != "1" or saved[3][5] != chr(1):
+        raise Failure("Enter on Save stored the layout %r" % saved[3])
+    # Orca does not read a label's new text by itself; flat review reads the
+    # preview line as it stands after the changes above: the time, the
+    # stored date format, the Per. Description column one character wide.
+    preview = re.compile(r"\d\d:\d\d:\d\d\|\d\d/\d\d/\d{4}\|.\|")
     mark = speech.mark()
-    press("alt+Down")
-    opened = speech.wait_for("the picker, by its title, and its selection",
-                             lambda line: line.startswith("Set Font dialog "), mark)
-    first = opened[len("Set Font dialog "):].rstrip(".")
+    for _ in range(20):
+        press("KP_Prior")  # keypad 9 with Num Lock off: the next line
+        time.sleep(0.3)
+        speech.mark()  # takes in what Orca has said
+        if any(preview.search(line) for line in speech.said[mark:]):
+            break
+    speech.wait_for("the preview line in flat review", lambda line: preview.search(line), mark)
+    press_and_hear(speech, "Tab", "the size box with its whole value", said_exactly("12 selected"))
+    tab_walk(speech, ["Printer font name"])
+
+    # A stored font that is not installed: the picker stands on its first
+    # family and says it, on every opening; Down goes on to the next one.
     families = installed_families()
-    if first not in families:
-        raise Failure("the picker opened on %r, no installed family" % first)
-    mark = speech.mark()
-    press("Down")
-    below = speech.wait_for("the family selected by Down",
-                            lambda line: line.rstrip(".") in families and line.rstrip(".") != first, mark)
+    if STORED_FONT in families:
+        raise Failure("%r is installed here" % STORED_FONT)
+    first = open_picker(speech, families)
     for button in ("Save", "Close"):
-        mark = speech.mark()
-        press("Tab")
-        speech.wait_for("the %s button" % button, said_exactly("%s push button" % button), mark)
-    print("Orca read the main window, the steps of a width and the picker (%r, then %r); it said %r"
-          % (first, below.rstrip("."), speech.said))
+        press_and_hear(speech, "Tab", "the %s button" % button, said_exactly("%s push button" % button))
+    # Enter on Close hides the picker; the virtual display has no window
+    # manager to give the main window the focus back, so the test does.
+    press("Return")
+    mark = speech.mark()
+    focus_main_window(utility)
+    speech.wait_for("the font-name box, back in the main window", lambda line: "Printer font name" in line, mark)
+    again = open_picker(speech, families)
+    if again != first:
+        raise Failure("the picker opened on %r, then on %r" % (first, again))
+    below = press_and_hear(speech, "Down", "the family below after Down",
+                           lambda line: line.rstrip(".") in families and line.rstrip(".") != first)
+    print("Orca read the main window, the steps of a width, a grayed box and the picker (%r, then %r); "
+          "it said %r" % (first, below.rstrip("."), speech.said))
 
 
 def main():

@@ -26,6 +26,7 @@
 #include <QGroupBox>
 #include <QKeySequence>
 #include <QHash>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLibraryInfo>
@@ -639,6 +640,39 @@ private slots:
                                                "store again; once it can be read, Save asks before it "
                                                "writes over the stored settings."))});
         QCOMPARE(boxes.buttonTexts, QStringList{qtWord("OK") + u'|' + qtWord("Retry")});
+    }
+
+    // SQLite's common faults in the desktop's words, SQLite's own after them
+    // in parentheses: they name the detail that ours leave out.
+    void aLockedStoreIsReportedInTheDesktopsWords()
+    {
+        StoreFile file(storedRecords());
+        OtherProgram other(file.path());
+        other.exec("BEGIN EXCLUSIVE");
+        SettingsStore store(file.path(), 100);
+        PrintSettings settings;
+        MessageBoxes boxes;
+        Varnel window(settings, store, RegionalSettings{});
+        window.show();
+        QTRY_COMPARE(boxes.texts.size(), 1);
+        other.exec("ROLLBACK");
+
+        const QString words = expected({"StoreReasons", "another program is using the settings store (%1)"});
+        QCOMPARE(boxes.texts,
+                 QStringList{expected(varnel("The settings could not be read: %1."))
+                                 .arg(words.arg(QStringLiteral("database is locked")))
+                             + u'\n'
+                             + expected({"StoreLocation", "Settings store: %1"})
+                                   .arg(QFileInfo(file.path()).absoluteFilePath())
+                             + u'\n'
+                             + expected(varnel("The window shows the default settings. Retry reads the "
+                                               "store again; once it can be read, Save asks before it "
+                                               "writes over the stored settings."))});
+        if (m_language == QLatin1String("de")) {
+            QVERIFY2(boxes.texts[0].contains(QStringLiteral(": ein anderes Programm benutzt den "
+                                                            "Einstellungsspeicher (database is locked).")),
+                     qPrintable(boxes.texts[0]));
+        }
     }
 
     // A store without records says so at start.

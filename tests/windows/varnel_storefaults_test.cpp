@@ -26,6 +26,9 @@
 
 namespace {
 
+// SQLite's words for another program's lock, after ours.
+const QString kLocked = QStringLiteral("another program is using the settings store (database is locked)");
+
 using Options = std::vector<std::optional<QString>>;
 const QString kRecord5 = QStringLiteral("also another program's");
 const QString kTail = QStringLiteral("tail kept by others");
@@ -67,6 +70,7 @@ public:
         return m_records.beginSave();
     }
     QString lastError() const override { return m_records.lastError(); }
+    StoreFault lastFault() const override { return m_records.lastFault(); }
     StoreLocation location() const override { return m_records.location(); }
     QString writeProblem() override { return m_records.writeProblem(); }
 
@@ -111,7 +115,7 @@ struct Fixture {
     // What the start-up report says while the other program holds its lock.
     QString lockedAtStart() const
     {
-        return "The settings could not be read: database is locked.\nSettings store: " + location() + "\n";
+        return "The settings could not be read: " + kLocked + ".\nSettings store: " + location() + "\n";
     }
 
     // Whether the store showed the stored layout in the controls, the
@@ -165,7 +169,7 @@ private slots:
         QTest::addColumn<QString>("trigger"); // or what the table refuses
         QTest::addColumn<QString>("details"); // %1: the store's file
 
-        const QString locked = "The settings store could not be used: database is locked.\n"
+        const QString locked = "The settings store could not be used: " + kLocked + ".\n"
                                "Settings store: %1";
         QTest::newRow("a write lock") << "BEGIN IMMEDIATE; UPDATE config SET Owner = 'busy' WHERE Id = 1"
                                       << "" << locked;
