@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The varnel developers
 // SPDX-License-Identifier: MIT
 
+#include "commandline.h"
 #include "preview/regionalsettings.h"
 #include "settings/printsettings.h"
 #include "store/settingsstore.h"
@@ -11,11 +12,35 @@
 #include <QApplication>
 #include <QProcessEnvironment>
 
+#include <optional>
+
+namespace {
+
+void NameProgram()
+{
+    QCoreApplication::setApplicationName(QStringLiteral("varnel"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(VARNEL_VERSION));
+    InstallTranslations(TranslationsFolder(QCoreApplication::applicationDirPath()));
+}
+
+} // namespace
+
 int main(int argc, char *argv[])
 {
+    // The command line is answered, and a missing display reported, before
+    // anything needs a display.
+    QString unreachable;
+    {
+        const QCoreApplication core(argc, argv);
+        NameProgram();
+        if (const std::optional<int> status = AnswerCommandLine(QCoreApplication::arguments()))
+            return *status;
+        unreachable = DisplayUnreachableLine();
+    }
+    auto guard = std::make_optional<DisplayFailureGuard>(unreachable);
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("varnel"));
-    InstallTranslations(TranslationsFolder(QCoreApplication::applicationDirPath()));
+    guard.reset();
+    NameProgram();
     QApplication::setApplicationDisplayName(QCoreApplication::translate("Varnel", "Events Print Setting"));
     QApplication::setDesktopFileName(QStringLiteral(VARNEL_APP_ID));
 

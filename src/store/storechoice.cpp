@@ -6,6 +6,8 @@
 #include "sqliterecordset.h"
 #include "storemodule.h"
 
+#include "installfolders.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>

@@ -1,0 +1,136 @@
+// SPDX-FileCopyrightText: 2026 The varnel developers
+// SPDX-License-Identifier: MIT
+
+#include "commandline.h"
+
+#include <QByteArray>
+#include <QCommandLineParser>
+#include <QCoreApplication>
+
+#include <cstdio>
+#include <cstdlib>
+#include <vector>
+
+namespace {
+
+enum ExitStatus { kAnswered = 0, kNoDisplay = 1, kWrongCommandLine = 2 };
+
+void Print(std::FILE *stream, const QString &text)
+{
+    std::fputs(qPrintable(text), stream);
+    std::fflush(stream);
+}
+
+// One line on standard error, after the program's name, as command-line
+// programs report.
+int Refuse(int status, const QString &reason)
+{
+    Print(stderr, QStringLiteral("%1: %2\n").arg(QCoreApplication::applicationName(), reason));
+    return status;
+}
+
+// Every option the program knows, in one place: its action follows in
+// AnswerCommandLine.
+void DescribeOptions(QCommandLineParser &parser)
+{
+    parser.setApplicationDescription(QCoreApplication::translate(
+        "CommandLine", "Sets how the event printer lays out each event line. Without options it opens its "
+                       "window on the store cfg.mdb in the working directory, or on the server that "
+                       "VARNEL_STORE names."));
+    parser.addHelpOption();
+    parser.addVersionOption();
+}
+
+// The variables that name a display, with their values, as "DISPLAY=:0";
+// QT_QPA_PLATFORM chooses the platform outright (offscreen, vnc, …).
+QStringList DisplayVariables()
+{
+    QStringList named;
+    for (const char *name : {"QT_QPA_PLATFORM", "WAYLAND_DISPLAY", "DISPLAY"}) {
+        const QString value = qEnvironmentVariable(name);
+        if (!value.isEmpty())
+            named.append(QStringLiteral("%1=%2").arg(QLatin1String(name), value));
+    }
+    return named;
+}
+
+// What Qt said while the display was being reached, handed on once it was.
+struct HeldMessage
+{
+    QtMsgType type;
+    QByteArray category;
+    QString text;
+};
+
+QString g_unreachableLine;
+std::vector<HeldMessage> g_held;
+
+void HoldOrEnd(QtMsgType type, const QMessageLogContext &context, const QString &text)
+{
+    if (type == QtFatalMsg) {
+        // Qt aborts after a fatal message; the platform's failure is not a
+        // crash, so the program ends here with its own line.
+        Print(stderr, g_unreachableLine + QLatin1Char('\n'));
+        std::_Exit(kNoDisplay);
+    }
+    g_held.push_back({type, QByteArray(context.category ? context.category : ""), text});
+}
+
+} // namespace
+
+std::optional<int> AnswerCommandLine(const QStringList &arguments)
+{
+    QCommandLineParser parser;
+    DescribeOptions(parser);
+    if (!parser.parse(arguments))
+        return Refuse(kWrongCommandLine, parser.errorText());
+    if (!parser.positionalArguments().isEmpty()) {
+        //: %1 is the argument that was given, as typed.
+        return Refuse(kWrongCommandLine, QCoreApplication::translate("CommandLine", "unexpected argument "
+                                                                                   "\"%1\"; the program "
+                                                                                   "takes none")
+                                             .arg(parser.positionalArguments().constFirst()));
+    }
+    if (parser.isSet(QStringLiteral("help"))) {
+        Print(stdout, parser.helpText());
+        return kAnswered;
+    }
+    if (parser.isSet(QStringLiteral("version"))) {
+        Print(stdout, QStringLiteral("%1 %2\n").arg(QCoreApplication::applicationName(),
+                                                    QCoreApplication::applicationVersion()));
+        return kAnswered;
+    }
+    if (DisplayVariables().isEmpty()) {
+        return Refuse(kNoDisplay, QCoreApplication::translate(
+                                      "CommandLine", "no display to open the window on: neither DISPLAY nor "
+                                                     "WAYLAND_DISPLAY is set"));
+    }
+    return std::nullopt;
+}
+
+QString DisplayUnreachableLine()
+{
+    //: %1 is the program's name; %2 lists the environment variables that
+    //: name the display, with their values, as "DISPLAY=:0".
+    return QCoreApplication::translate("CommandLine",
+                                       "%1: the window cannot be opened: the display that %2 names cannot "
+                                       "be reached")
+        .arg(QCoreApplication::applicationName(), DisplayVariables().join(QStringLiteral(", ")));
+}
+
+DisplayFailureGuard::DisplayFailureGuard(const QString &line)
+{
+    g_unreachableLine = line;
+    m_previous = qInstallMessageHandler(HoldOrEnd);
+}
+
+DisplayFailureGuard::~DisplayFailureGuard()
+{
+    qInstallMessageHandler(m_previous);
+    for (const HeldMessage &message : g_held) {
+        const QMessageLogContext context(nullptr, 0, nullptr, message.category.constData());
+        if (m_previous)
+            m_previous(message.type, context, message.text);
+    }
+    g_held.clear();
+}
