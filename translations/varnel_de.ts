@@ -2,6 +2,27 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>Sets how the event printer lays out each event line. Without options it opens its window on the store cfg.mdb in the working directory, or on the server that VARNEL_STORE names.</source>
+        <translation>Legt fest, wie der Ereignisdrucker jede Ereigniszeile anordnet. Ohne Optionen öffnet es sein Fenster mit dem Speicher cfg.mdb im Arbeitsverzeichnis oder mit dem Server, den VARNEL_STORE nennt.</translation>
+    </message>
+    <message>
+        <source>unexpected argument &quot;%1&quot;; the program takes none</source>
+        <extracomment>%1 is the argument that was given, as typed.</extracomment>
+        <translation>unerwartetes Argument „%1“; das Programm nimmt keine Argumente</translation>
+    </message>
+    <message>
+        <source>no display to open the window on: neither DISPLAY nor WAYLAND_DISPLAY is set</source>
+        <translation>keine Anzeige, auf der sich das Fenster öffnen ließe: weder DISPLAY noch WAYLAND_DISPLAY ist gesetzt</translation>
+    </message>
+    <message>
+        <source>%1: the window cannot be opened: the display that %2 names cannot be reached</source>
+        <extracomment>%1 is the program&apos;s name; %2 lists the environment variables that name the display, with their values, as &quot;DISPLAY=:0&quot;.</extracomment>
+        <translation>%1: das Fenster kann nicht geöffnet werden: die Anzeige, die %2 nennt, ist nicht erreichbar</translation>
+    </message>
+</context>
+<context>
     <name>RecordSet</name>
     <message>
         <source>the record set is not available</source>
@@ -214,6 +235,10 @@
     <message>
         <source>the role may not use the sequence %1</source>
         <translation>die Rolle darf die Sequenz %1 nicht verwenden</translation>
+    </message>
+    <message>
+        <source>the store is in WAL mode and this user cannot create its shared-memory file in the folder</source>
+        <translation>der Speicher ist im WAL-Modus, und dieser Benutzer kann dessen Shared-Memory-Datei im Ordner nicht anlegen</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,27 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es">
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>Sets how the event printer lays out each event line. Without options it opens its window on the store cfg.mdb in the working directory, or on the server that VARNEL_STORE names.</source>
+        <translation>Establece cómo la impresora de eventos dispone cada línea de evento. Sin opciones abre su ventana sobre el almacén cfg.mdb del directorio de trabajo, o sobre el servidor que indica VARNEL_STORE.</translation>
+    </message>
+    <message>
+        <source>unexpected argument &quot;%1&quot;; the program takes none</source>
+        <extracomment>%1 is the argument that was given, as typed.</extracomment>
+        <translation>argumento inesperado «%1»; el programa no admite ninguno</translation>
+    </message>
+    <message>
+        <source>no display to open the window on: neither DISPLAY nor WAYLAND_DISPLAY is set</source>
+        <translation>no hay pantalla donde abrir la ventana: no está definida ni DISPLAY ni WAYLAND_DISPLAY</translation>
+    </message>
+    <message>
+        <source>%1: the window cannot be opened: the display that %2 names cannot be reached</source>
+        <extracomment>%1 is the program&apos;s name; %2 lists the environment variables that name the display, with their values, as &quot;DISPLAY=:0&quot;.</extracomment>
+        <translation>%1: no se puede abrir la ventana: no se puede alcanzar la pantalla que indica %2</translation>
+    </message>
+</context>
+<context>
     <name>RecordSet</name>
     <message>
         <source>the record set is not available</source>
@@ -214,6 +235,10 @@
     <message>
         <source>the role may not use the sequence %1</source>
         <translation>el rol no puede usar la secuencia %1</translation>
+    </message>
+    <message>
+        <source>the store is in WAL mode and this user cannot create its shared-memory file in the folder</source>
+        <translation>el almacén está en modo WAL y este usuario no puede crear su archivo de memoria compartida en la carpeta</translation>
     </message>
 </context>
 <context>

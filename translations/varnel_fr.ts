@@ -2,6 +2,27 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr">
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>Sets how the event printer lays out each event line. Without options it opens its window on the store cfg.mdb in the working directory, or on the server that VARNEL_STORE names.</source>
+        <translation>Définit la mise en page de chaque ligne d’événement sur l’imprimante d’événements. Sans option, il ouvre sa fenêtre sur le stockage cfg.mdb du répertoire de travail, ou sur le serveur que désigne VARNEL_STORE.</translation>
+    </message>
+    <message>
+        <source>unexpected argument &quot;%1&quot;; the program takes none</source>
+        <extracomment>%1 is the argument that was given, as typed.</extracomment>
+        <translation>argument inattendu «&#xa0;%1&#xa0;»&#xa0;; le programme n’en prend aucun</translation>
+    </message>
+    <message>
+        <source>no display to open the window on: neither DISPLAY nor WAYLAND_DISPLAY is set</source>
+        <translation>aucun écran où ouvrir la fenêtre&#xa0;: ni DISPLAY ni WAYLAND_DISPLAY n’est défini</translation>
+    </message>
+    <message>
+        <source>%1: the window cannot be opened: the display that %2 names cannot be reached</source>
+        <extracomment>%1 is the program&apos;s name; %2 lists the environment variables that name the display, with their values, as &quot;DISPLAY=:0&quot;.</extracomment>
+        <translation>%1&#xa0;: impossible d’ouvrir la fenêtre&#xa0;: l’écran que désigne %2 est injoignable</translation>
+    </message>
+</context>
+<context>
     <name>RecordSet</name>
     <message>
         <source>the record set is not available</source>
@@ -214,6 +235,10 @@
     <message>
         <source>the role may not use the sequence %1</source>
         <translation>le rôle ne peut pas utiliser la séquence %1</translation>
+    </message>
+    <message>
+        <source>the store is in WAL mode and this user cannot create its shared-memory file in the folder</source>
+        <translation>le stockage est en mode WAL et cet utilisateur ne peut pas créer son fichier de mémoire partagée dans le dossier</translation>
     </message>
 </context>
 <context>

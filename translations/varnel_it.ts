@@ -2,6 +2,27 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it">
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>Sets how the event printer lays out each event line. Without options it opens its window on the store cfg.mdb in the working directory, or on the server that VARNEL_STORE names.</source>
+        <translation>Imposta come la stampante degli eventi dispone ogni riga di evento. Senza opzioni apre la sua finestra sull&apos;archivio cfg.mdb nella cartella di lavoro, o sul server indicato da VARNEL_STORE.</translation>
+    </message>
+    <message>
+        <source>unexpected argument &quot;%1&quot;; the program takes none</source>
+        <extracomment>%1 is the argument that was given, as typed.</extracomment>
+        <translation>argomento inatteso «%1»; il programma non ne accetta</translation>
+    </message>
+    <message>
+        <source>no display to open the window on: neither DISPLAY nor WAYLAND_DISPLAY is set</source>
+        <translation>nessuno schermo su cui aprire la finestra: né DISPLAY né WAYLAND_DISPLAY è impostata</translation>
+    </message>
+    <message>
+        <source>%1: the window cannot be opened: the display that %2 names cannot be reached</source>
+        <extracomment>%1 is the program&apos;s name; %2 lists the environment variables that name the display, with their values, as &quot;DISPLAY=:0&quot;.</extracomment>
+        <translation>%1: impossibile aprire la finestra: lo schermo indicato da %2 non è raggiungibile</translation>
+    </message>
+</context>
+<context>
     <name>RecordSet</name>
     <message>
         <source>the record set is not available</source>
@@ -214,6 +235,10 @@
     <message>
         <source>the role may not use the sequence %1</source>
         <translation>il ruolo non può usare la sequenza %1</translation>
+    </message>
+    <message>
+        <source>the store is in WAL mode and this user cannot create its shared-memory file in the folder</source>
+        <translation>l&apos;archivio è in modalità WAL e questo utente non può creare il suo file di memoria condivisa nella cartella</translation>
     </message>
 </context>
 <context>
