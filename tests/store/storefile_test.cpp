@@ -136,9 +136,6 @@ TEST(StoreFileTest, AStoreThisUserMayReadButNotWriteIsNamedAtStartAndSaveFailsWi
 // checkpoint leaves them.
 TEST(StoreFileTest, AStoreInWalModeIsReadByAUserWhoMayOnlyReadIt)
 {
-    PrintSettings stored = CustomLayout();
-    stored.FontName = "Arial";
-    stored.FontSize = "10";
     const struct {
         const char *name;
         bool otherProgramOpen; // its -shm and -wal exist
@@ -154,9 +151,13 @@ TEST(StoreFileTest, AStoreInWalModeIsReadByAUserWhoMayOnlyReadIt)
         SCOPED_TRACE(c.name);
         StoreFile file({kRecord1, "Arial", "10", EncodeOptionsText(CustomLayout())});
         file.exec("PRAGMA journal_mode=WAL");
+        const PrintSettings stored = StoredSettings(file);
+        ASSERT_EQ(stored.FontName, "Arial");
         std::optional<OtherProgram> other;
-        if (c.otherProgramOpen || c.changesInWal)
+        if (c.otherProgramOpen || c.changesInWal) {
             other.emplace(file.path());
+            other->exec("SELECT count(*) FROM config"); // its first read makes the -shm
+        }
         QTemporaryDir copy;
         QString path = file.path();
         if (c.changesInWal) {
