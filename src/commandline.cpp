@@ -91,7 +91,9 @@ std::optional<int> AnswerCommandLine(const QStringList &arguments)
                                                                                    "takes none")
                                              .arg(parser.positionalArguments().constFirst()));
     }
-    if (parser.isSet(QStringLiteral("help"))) {
+    // --help-all, which Qt adds beside --help, has no more to list: the
+    // window takes none of Qt's own options either.
+    if (parser.isSet(QStringLiteral("help")) || parser.isSet(QStringLiteral("help-all"))) {
         Print(stdout, parser.helpText());
         return kAnswered;
     }

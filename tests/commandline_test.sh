@@ -57,6 +57,7 @@ check() {
 check "--help" 0 '^Usage: .*varnel \[options\]$' '' -- --help
 check "--help lists --version" 0 '--version' '' -- --help
 check "-h" 0 '^Usage: ' '' -- -h
+check "--help-all" 0 '^Usage: ' '' -- --help-all
 check "--version" 0 "^varnel $version\$" '' -- --version
 check "unknown option" 2 '' "^varnel: Unknown option 'frobnicate'\\.\$" -- --frobnicate
 check "an argument" 2 '' '^varnel: unexpected argument "cfg.mdb"; the program takes none$' -- cfg.mdb
