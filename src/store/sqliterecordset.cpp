@@ -223,6 +223,7 @@ void SqliteRecordSet::close()
         statement->reset();
     }
     m_db.reset();
+    m_immutable = false;
     m_rowid.clear();
 }
 
