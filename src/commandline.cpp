@@ -21,11 +21,16 @@ void Print(std::FILE *stream, const QString &text)
     std::fflush(stream);
 }
 
-// One line on standard error, after the program's name, as command-line
+// One line for standard error, after the program's name, as command-line
 // programs report.
+QString ReportLine(const QString &reason)
+{
+    return QStringLiteral("%1: %2\n").arg(QCoreApplication::applicationName(), reason);
+}
+
 int Refuse(int status, const QString &reason)
 {
-    Print(stderr, QStringLiteral("%1: %2\n").arg(QCoreApplication::applicationName(), reason));
+    Print(stderr, ReportLine(reason));
     return status;
 }
 
@@ -70,7 +75,7 @@ void HoldOrEnd(QtMsgType type, const QMessageLogContext &context, const QString 
     if (type == QtFatalMsg) {
         // Qt aborts after a fatal message; the platform's failure is not a
         // crash, so the program ends here with its own line.
-        Print(stderr, g_unreachableLine + QLatin1Char('\n'));
+        Print(stderr, g_unreachableLine);
         std::_Exit(kNoDisplay);
     }
     g_held.push_back({type, QByteArray(context.category ? context.category : ""), text});
@@ -86,10 +91,9 @@ std::optional<int> AnswerCommandLine(const QStringList &arguments)
         return Refuse(kWrongCommandLine, parser.errorText());
     if (!parser.positionalArguments().isEmpty()) {
         //: %1 is the argument that was given, as typed.
-        return Refuse(kWrongCommandLine, QCoreApplication::translate("CommandLine", "unexpected argument "
-                                                                                   "\"%1\"; the program "
-                                                                                   "takes none")
-                                             .arg(parser.positionalArguments().constFirst()));
+        const QString reason = QCoreApplication::translate("CommandLine",
+                                                           "unexpected argument \"%1\"; the program takes none");
+        return Refuse(kWrongCommandLine, reason.arg(parser.positionalArguments().constFirst()));
     }
     // --help-all, which Qt adds beside --help, has no more to list: the
     // window takes none of Qt's own options either.
@@ -112,12 +116,11 @@ std::optional<int> AnswerCommandLine(const QStringList &arguments)
 
 QString DisplayUnreachableLine()
 {
-    //: %1 is the program's name; %2 lists the environment variables that
-    //: name the display, with their values, as "DISPLAY=:0".
-    return QCoreApplication::translate("CommandLine",
-                                       "%1: the window cannot be opened: the display that %2 names cannot "
-                                       "be reached")
-        .arg(QCoreApplication::applicationName(), DisplayVariables().join(QStringLiteral(", ")));
+    //: %1 lists the environment variables that name the display, with their
+    //: values, as "DISPLAY=:0".
+    const QString reason = QCoreApplication::translate(
+        "CommandLine", "the window cannot be opened: the display that %1 names cannot be reached");
+    return ReportLine(reason.arg(DisplayVariables().join(QStringLiteral(", "))));
 }
 
 DisplayFailureGuard::DisplayFailureGuard(const QString &line)

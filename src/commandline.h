@@ -17,8 +17,9 @@
 // option.
 std::optional<int> AnswerCommandLine(const QStringList &arguments);
 
-// The one line that ends the program when the display that the environment
-// names cannot be reached; made while the translations are installed.
+// The one line, with its line end, that ends the program when the display
+// that the environment names cannot be reached; made while the translations
+// are installed.
 QString DisplayUnreachableLine();
 
 // While it lives, Qt's platform failing to connect to its display ends the

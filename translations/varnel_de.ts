@@ -17,9 +17,9 @@
         <translation>keine Anzeige, auf der sich das Fenster öffnen ließe: weder DISPLAY noch WAYLAND_DISPLAY ist gesetzt</translation>
     </message>
     <message>
-        <source>%1: the window cannot be opened: the display that %2 names cannot be reached</source>
-        <extracomment>%1 is the program&apos;s name; %2 lists the environment variables that name the display, with their values, as &quot;DISPLAY=:0&quot;.</extracomment>
-        <translation>%1: das Fenster kann nicht geöffnet werden: die Anzeige, die %2 nennt, ist nicht erreichbar</translation>
+        <source>the window cannot be opened: the display that %1 names cannot be reached</source>
+        <extracomment>%1 lists the environment variables that name the display, with their values, as &quot;DISPLAY=:0&quot;.</extracomment>
+        <translation>das Fenster kann nicht geöffnet werden: die Anzeige, die %1 nennt, ist nicht erreichbar</translation>
     </message>
 </context>
 <context>

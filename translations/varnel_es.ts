@@ -17,9 +17,9 @@
         <translation>no hay pantalla donde abrir la ventana: no está definida ni DISPLAY ni WAYLAND_DISPLAY</translation>
     </message>
     <message>
-        <source>%1: the window cannot be opened: the display that %2 names cannot be reached</source>
-        <extracomment>%1 is the program&apos;s name; %2 lists the environment variables that name the display, with their values, as &quot;DISPLAY=:0&quot;.</extracomment>
-        <translation>%1: no se puede abrir la ventana: no se puede alcanzar la pantalla que indica %2</translation>
+        <source>the window cannot be opened: the display that %1 names cannot be reached</source>
+        <extracomment>%1 lists the environment variables that name the display, with their values, as &quot;DISPLAY=:0&quot;.</extracomment>
+        <translation>no se puede abrir la ventana: no se puede alcanzar la pantalla que indica %1</translation>
     </message>
 </context>
 <context>

@@ -17,9 +17,9 @@
         <translation>aucun écran où ouvrir la fenêtre&#xa0;: ni DISPLAY ni WAYLAND_DISPLAY n’est défini</translation>
     </message>
     <message>
-        <source>%1: the window cannot be opened: the display that %2 names cannot be reached</source>
-        <extracomment>%1 is the program&apos;s name; %2 lists the environment variables that name the display, with their values, as &quot;DISPLAY=:0&quot;.</extracomment>
-        <translation>%1&#xa0;: impossible d’ouvrir la fenêtre&#xa0;: l’écran que désigne %2 est injoignable</translation>
+        <source>the window cannot be opened: the display that %1 names cannot be reached</source>
+        <extracomment>%1 lists the environment variables that name the display, with their values, as &quot;DISPLAY=:0&quot;.</extracomment>
+        <translation>impossible d’ouvrir la fenêtre&#xa0;: l’écran que désigne %1 est injoignable</translation>
     </message>
 </context>
 <context>

@@ -17,9 +17,9 @@
         <translation>nessuno schermo su cui aprire la finestra: né DISPLAY né WAYLAND_DISPLAY è impostata</translation>
     </message>
     <message>
-        <source>%1: the window cannot be opened: the display that %2 names cannot be reached</source>
-        <extracomment>%1 is the program&apos;s name; %2 lists the environment variables that name the display, with their values, as &quot;DISPLAY=:0&quot;.</extracomment>
-        <translation>%1: impossibile aprire la finestra: lo schermo indicato da %2 non è raggiungibile</translation>
+        <source>the window cannot be opened: the display that %1 names cannot be reached</source>
+        <extracomment>%1 lists the environment variables that name the display, with their values, as &quot;DISPLAY=:0&quot;.</extracomment>
+        <translation>impossibile aprire la finestra: lo schermo indicato da %1 non è raggiungibile</translation>
     </message>
 </context>
 <context>
