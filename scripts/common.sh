@@ -108,8 +108,9 @@ configure_build() {
 }
 
 # configure_package_build DIR [CMAKE ARGS...]
-# The program alone, as a Debian package builds it: Debian's compiler and
-# linker flags with every hardening feature, and neither tests nor benchmarks.
+# The program alone, as a Debian package builds it: the prefix /usr, Debian's
+# compiler and linker flags with every hardening feature, and neither tests
+# nor benchmarks.
 # CMake takes no preprocessor flags of its own, so CPPFLAGS (where
 # _FORTIFY_SOURCE is) go with the compiler's.
 configure_package_build() {
@@ -120,6 +121,7 @@ configure_package_build() {
     cxxflags+=" $(DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --get CPPFLAGS)"
     ldflags="$(DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --get LDFLAGS)"
     cmake -S . -B "$dir" -G Ninja -DBUILD_TESTING=OFF -DVARNEL_BENCHMARKS=OFF \
+        -DCMAKE_INSTALL_PREFIX=/usr \
         -DCMAKE_CXX_FLAGS="$cxxflags" \
         -DCMAKE_EXE_LINKER_FLAGS="$ldflags" \
         -DCMAKE_SHARED_LINKER_FLAGS="$ldflags" \

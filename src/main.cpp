@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The varnel developers
 // SPDX-License-Identifier: MIT
 
-#include "import/importcommand.h"
+#include "commandline.h"
 #include "preview/regionalsettings.h"
 #include "settings/printsettings.h"
 #include "store/settingsstore.h"
@@ -12,14 +12,35 @@
 #include <QApplication>
 #include <QProcessEnvironment>
 
+#include <optional>
+
+namespace {
+
+void NameProgram()
+{
+    QCoreApplication::setApplicationName(QStringLiteral("varnel"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(VARNEL_VERSION));
+    InstallTranslations(TranslationsFolder(QCoreApplication::applicationDirPath()));
+}
+
+} // namespace
+
 int main(int argc, char *argv[])
 {
-    // An import runs without a display, and never makes the window's application.
-    if (const std::optional<int> status = RunImportCommand(argc, argv))
-        return *status;
+    // The command line is answered, and a missing display reported, before
+    // anything needs a display.
+    QString unreachable;
+    {
+        const QCoreApplication core(argc, argv);
+        NameProgram();
+        if (const std::optional<int> status = AnswerCommandLine(QCoreApplication::arguments()))
+            return *status;
+        unreachable = DisplayUnreachableLine();
+    }
+    auto guard = std::make_optional<DisplayFailureGuard>(unreachable);
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("varnel"));
-    InstallTranslations(TranslationsFolder(QCoreApplication::applicationDirPath()));
+    guard.reset();
+    NameProgram();
     QApplication::setApplicationDisplayName(QCoreApplication::translate("Varnel", "Events Print Setting"));
     QApplication::setDesktopFileName(QStringLiteral(VARNEL_APP_ID));
 

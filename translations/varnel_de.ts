@@ -14,10 +14,6 @@
         <translation>sein Modul %1 ist nicht in %2 installiert</translation>
     </message>
     <message>
-        <source>Sets how the event-printing program prints each event.</source>
-        <translation>Legt fest, wie das Ereignisdruckprogramm jedes Ereignis druckt.</translation>
-    </message>
-    <message>
         <source>Imports the table config of the Access (Jet) file into the store, which must be empty.</source>
         <translation>Importiert die Tabelle config der Access-Datei (Jet) in den Einstellungsspeicher, der leer sein muss.</translation>
     </message>
@@ -44,11 +40,6 @@
     <message>
         <source>Its text field.</source>
         <translation>Ihr Textfeld.</translation>
-    </message>
-    <message>
-        <source>unexpected argument %1</source>
-        <extracomment>%1 is what the command line holds besides the options</extracomment>
-        <translation>unerwartetes Argument %1</translation>
     </message>
     <message>
         <source>the import cannot run: %1</source>
@@ -189,6 +180,32 @@
         <source>%1 records imported from table %2 of %3 (%4). %5</source>
         <extracomment>%1 is a number of records, %2 a table&apos;s name, %3 the Access file, %4 its engine (&quot;Jet 3&quot;, &quot;Jet 4&quot;); %5 is a sentence of its own that says where the store is, such as &quot;Settings store: /var/lib/varnel/cfg.mdb&quot;</extracomment>
         <translation>%1 Datensätze aus der Tabelle %2 von %3 (%4) importiert. %5</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Sets how the event printer lays out each event line. Without options it opens its window on the store cfg.mdb in the working directory, or on the server that VARNEL_STORE names.</source>
+        <translation>Legt fest, wie der Ereignisdrucker jede Ereigniszeile anordnet. Ohne Optionen öffnet es sein Fenster mit dem Speicher cfg.mdb im Arbeitsverzeichnis oder mit dem Server, den VARNEL_STORE nennt.</translation>
+    </message>
+    <message>
+        <source>unexpected argument &quot;%1&quot;; the program takes none</source>
+        <extracomment>%1 is the argument that was given, as typed.</extracomment>
+        <translation>unerwartetes Argument „%1“; das Programm nimmt keine Argumente</translation>
+    </message>
+    <message>
+        <source>%1 goes with --import-access</source>
+        <extracomment>%1 is an option as typed, such as --table; --import-access is not to be translated</extracomment>
+        <translation>%1 gehört zu --import-access</translation>
+    </message>
+    <message>
+        <source>no display to open the window on: neither DISPLAY nor WAYLAND_DISPLAY is set</source>
+        <translation>keine Anzeige, auf der sich das Fenster öffnen ließe: weder DISPLAY noch WAYLAND_DISPLAY ist gesetzt</translation>
+    </message>
+    <message>
+        <source>the window cannot be opened: the display that %1 names cannot be reached</source>
+        <extracomment>%1 lists the environment variables that name the display, with their values, as &quot;DISPLAY=:0&quot;.</extracomment>
+        <translation>das Fenster kann nicht geöffnet werden: die Anzeige, die %1 nennt, ist nicht erreichbar</translation>
     </message>
 </context>
 <context>
@@ -380,6 +397,10 @@
     <message>
         <source>the file is an Access database file, which this utility cannot read or write; to bring its records over, move it aside as cfg-access.mdb and run: varnel --import-access cfg-access.mdb</source>
         <translation>die Datei ist eine Access-Datenbankdatei, die dieses Programm weder lesen noch schreiben kann; um ihre Datensätze zu übernehmen, benennen Sie sie in cfg-access.mdb um und führen Sie aus: varnel --import-access cfg-access.mdb</translation>
+    </message>
+    <message>
+        <source>the store is in WAL mode and this user cannot create its shared-memory file in the folder</source>
+        <translation>der Speicher ist im WAL-Modus, und dieser Benutzer kann dessen Shared-Memory-Datei im Ordner nicht anlegen</translation>
     </message>
 </context>
 <context>

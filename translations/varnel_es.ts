@@ -14,10 +14,6 @@
         <translation>su módulo %1 no está instalado en %2</translation>
     </message>
     <message>
-        <source>Sets how the event-printing program prints each event.</source>
-        <translation>Define cómo imprime cada evento el programa de impresión de eventos.</translation>
-    </message>
-    <message>
         <source>Imports the table config of the Access (Jet) file into the store, which must be empty.</source>
         <translation>Importa la tabla config del archivo de Access (Jet) al almacén de ajustes, que debe estar vacío.</translation>
     </message>
@@ -44,11 +40,6 @@
     <message>
         <source>Its text field.</source>
         <translation>Su campo de texto.</translation>
-    </message>
-    <message>
-        <source>unexpected argument %1</source>
-        <extracomment>%1 is what the command line holds besides the options</extracomment>
-        <translation>argumento inesperado %1</translation>
     </message>
     <message>
         <source>the import cannot run: %1</source>
@@ -189,6 +180,32 @@
         <source>%1 records imported from table %2 of %3 (%4). %5</source>
         <extracomment>%1 is a number of records, %2 a table&apos;s name, %3 the Access file, %4 its engine (&quot;Jet 3&quot;, &quot;Jet 4&quot;); %5 is a sentence of its own that says where the store is, such as &quot;Settings store: /var/lib/varnel/cfg.mdb&quot;</extracomment>
         <translation>Se importaron %1 registros de la tabla %2 de %3 (%4). %5</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Sets how the event printer lays out each event line. Without options it opens its window on the store cfg.mdb in the working directory, or on the server that VARNEL_STORE names.</source>
+        <translation>Establece cómo la impresora de eventos dispone cada línea de evento. Sin opciones abre su ventana sobre el almacén cfg.mdb del directorio de trabajo, o sobre el servidor que indica VARNEL_STORE.</translation>
+    </message>
+    <message>
+        <source>unexpected argument &quot;%1&quot;; the program takes none</source>
+        <extracomment>%1 is the argument that was given, as typed.</extracomment>
+        <translation>argumento inesperado «%1»; el programa no admite ninguno</translation>
+    </message>
+    <message>
+        <source>%1 goes with --import-access</source>
+        <extracomment>%1 is an option as typed, such as --table; --import-access is not to be translated</extracomment>
+        <translation>%1 solo se usa con --import-access</translation>
+    </message>
+    <message>
+        <source>no display to open the window on: neither DISPLAY nor WAYLAND_DISPLAY is set</source>
+        <translation>no hay pantalla donde abrir la ventana: no está definida ni DISPLAY ni WAYLAND_DISPLAY</translation>
+    </message>
+    <message>
+        <source>the window cannot be opened: the display that %1 names cannot be reached</source>
+        <extracomment>%1 lists the environment variables that name the display, with their values, as &quot;DISPLAY=:0&quot;.</extracomment>
+        <translation>no se puede abrir la ventana: no se puede alcanzar la pantalla que indica %1</translation>
     </message>
 </context>
 <context>
@@ -380,6 +397,10 @@
     <message>
         <source>the file is an Access database file, which this utility cannot read or write; to bring its records over, move it aside as cfg-access.mdb and run: varnel --import-access cfg-access.mdb</source>
         <translation>el archivo es una base de datos de Access, que esta utilidad no puede leer ni escribir; para traer sus registros, renómbrelo a cfg-access.mdb y ejecute: varnel --import-access cfg-access.mdb</translation>
+    </message>
+    <message>
+        <source>the store is in WAL mode and this user cannot create its shared-memory file in the folder</source>
+        <translation>el almacén está en modo WAL y este usuario no puede crear su archivo de memoria compartida en la carpeta</translation>
     </message>
 </context>
 <context>

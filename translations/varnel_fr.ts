@@ -14,10 +14,6 @@
         <translation>son module %1 n’est pas installé dans %2</translation>
     </message>
     <message>
-        <source>Sets how the event-printing program prints each event.</source>
-        <translation>Définit comment le programme d’impression des événements imprime chaque événement.</translation>
-    </message>
-    <message>
         <source>Imports the table config of the Access (Jet) file into the store, which must be empty.</source>
         <translation>Importe la table config du fichier Access (Jet) dans le stockage, qui doit être vide.</translation>
     </message>
@@ -44,11 +40,6 @@
     <message>
         <source>Its text field.</source>
         <translation>Son champ texte.</translation>
-    </message>
-    <message>
-        <source>unexpected argument %1</source>
-        <extracomment>%1 is what the command line holds besides the options</extracomment>
-        <translation>argument inattendu %1</translation>
     </message>
     <message>
         <source>the import cannot run: %1</source>
@@ -189,6 +180,32 @@
         <source>%1 records imported from table %2 of %3 (%4). %5</source>
         <extracomment>%1 is a number of records, %2 a table&apos;s name, %3 the Access file, %4 its engine (&quot;Jet 3&quot;, &quot;Jet 4&quot;); %5 is a sentence of its own that says where the store is, such as &quot;Settings store: /var/lib/varnel/cfg.mdb&quot;</extracomment>
         <translation>%1 enregistrements importés de la table %2 de %3 (%4). %5</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Sets how the event printer lays out each event line. Without options it opens its window on the store cfg.mdb in the working directory, or on the server that VARNEL_STORE names.</source>
+        <translation>Définit la mise en page de chaque ligne d’événement sur l’imprimante d’événements. Sans option, il ouvre sa fenêtre sur le stockage cfg.mdb du répertoire de travail, ou sur le serveur que désigne VARNEL_STORE.</translation>
+    </message>
+    <message>
+        <source>unexpected argument &quot;%1&quot;; the program takes none</source>
+        <extracomment>%1 is the argument that was given, as typed.</extracomment>
+        <translation>argument inattendu «&#xa0;%1&#xa0;»&#xa0;; le programme n’en prend aucun</translation>
+    </message>
+    <message>
+        <source>%1 goes with --import-access</source>
+        <extracomment>%1 is an option as typed, such as --table; --import-access is not to be translated</extracomment>
+        <translation>%1 ne s’emploie qu’avec --import-access</translation>
+    </message>
+    <message>
+        <source>no display to open the window on: neither DISPLAY nor WAYLAND_DISPLAY is set</source>
+        <translation>aucun écran où ouvrir la fenêtre&#xa0;: ni DISPLAY ni WAYLAND_DISPLAY n’est défini</translation>
+    </message>
+    <message>
+        <source>the window cannot be opened: the display that %1 names cannot be reached</source>
+        <extracomment>%1 lists the environment variables that name the display, with their values, as &quot;DISPLAY=:0&quot;.</extracomment>
+        <translation>impossible d’ouvrir la fenêtre&#xa0;: l’écran que désigne %1 est injoignable</translation>
     </message>
 </context>
 <context>
@@ -380,6 +397,10 @@
     <message>
         <source>the file is an Access database file, which this utility cannot read or write; to bring its records over, move it aside as cfg-access.mdb and run: varnel --import-access cfg-access.mdb</source>
         <translation>le fichier est une base de données Access, que cet utilitaire ne peut ni lire ni écrire&#xa0;; pour en reprendre les enregistrements, renommez-le en cfg-access.mdb et lancez&#xa0;: varnel --import-access cfg-access.mdb</translation>
+    </message>
+    <message>
+        <source>the store is in WAL mode and this user cannot create its shared-memory file in the folder</source>
+        <translation>le stockage est en mode WAL et cet utilisateur ne peut pas créer son fichier de mémoire partagée dans le dossier</translation>
     </message>
 </context>
 <context>

@@ -14,10 +14,6 @@
         <translation>il suo modulo %1 non è installato in %2</translation>
     </message>
     <message>
-        <source>Sets how the event-printing program prints each event.</source>
-        <translation>Imposta come il programma di stampa degli eventi stampa ogni evento.</translation>
-    </message>
-    <message>
         <source>Imports the table config of the Access (Jet) file into the store, which must be empty.</source>
         <translation>Importa la tabella config del file Access (Jet) nell&apos;archivio delle impostazioni, che deve essere vuoto.</translation>
     </message>
@@ -44,11 +40,6 @@
     <message>
         <source>Its text field.</source>
         <translation>Il suo campo di testo.</translation>
-    </message>
-    <message>
-        <source>unexpected argument %1</source>
-        <extracomment>%1 is what the command line holds besides the options</extracomment>
-        <translation>argomento inatteso %1</translation>
     </message>
     <message>
         <source>the import cannot run: %1</source>
@@ -189,6 +180,32 @@
         <source>%1 records imported from table %2 of %3 (%4). %5</source>
         <extracomment>%1 is a number of records, %2 a table&apos;s name, %3 the Access file, %4 its engine (&quot;Jet 3&quot;, &quot;Jet 4&quot;); %5 is a sentence of its own that says where the store is, such as &quot;Settings store: /var/lib/varnel/cfg.mdb&quot;</extracomment>
         <translation>Importati %1 record dalla tabella %2 di %3 (%4). %5</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Sets how the event printer lays out each event line. Without options it opens its window on the store cfg.mdb in the working directory, or on the server that VARNEL_STORE names.</source>
+        <translation>Imposta come la stampante degli eventi dispone ogni riga di evento. Senza opzioni apre la sua finestra sull&apos;archivio cfg.mdb nella cartella di lavoro, o sul server indicato da VARNEL_STORE.</translation>
+    </message>
+    <message>
+        <source>unexpected argument &quot;%1&quot;; the program takes none</source>
+        <extracomment>%1 is the argument that was given, as typed.</extracomment>
+        <translation>argomento inatteso «%1»; il programma non ne accetta</translation>
+    </message>
+    <message>
+        <source>%1 goes with --import-access</source>
+        <extracomment>%1 is an option as typed, such as --table; --import-access is not to be translated</extracomment>
+        <translation>%1 si usa solo con --import-access</translation>
+    </message>
+    <message>
+        <source>no display to open the window on: neither DISPLAY nor WAYLAND_DISPLAY is set</source>
+        <translation>nessuno schermo su cui aprire la finestra: né DISPLAY né WAYLAND_DISPLAY è impostata</translation>
+    </message>
+    <message>
+        <source>the window cannot be opened: the display that %1 names cannot be reached</source>
+        <extracomment>%1 lists the environment variables that name the display, with their values, as &quot;DISPLAY=:0&quot;.</extracomment>
+        <translation>impossibile aprire la finestra: lo schermo indicato da %1 non è raggiungibile</translation>
     </message>
 </context>
 <context>
@@ -380,6 +397,10 @@
     <message>
         <source>the file is an Access database file, which this utility cannot read or write; to bring its records over, move it aside as cfg-access.mdb and run: varnel --import-access cfg-access.mdb</source>
         <translation>il file è un database Access, che questo programma non può né leggere né scrivere; per importarne i record, rinominarlo in cfg-access.mdb ed eseguire: varnel --import-access cfg-access.mdb</translation>
+    </message>
+    <message>
+        <source>the store is in WAL mode and this user cannot create its shared-memory file in the folder</source>
+        <translation>l&apos;archivio è in modalità WAL e questo utente non può creare il suo file di memoria condivisa nella cartella</translation>
     </message>
 </context>
 <context>

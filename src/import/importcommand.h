@@ -3,10 +3,9 @@
 
 #pragma once
 
-#include <optional>
+#include "importmodule.h"
 
-// The command line's import of an Access file (--import-access, with
-// --table, --key and --text), or its --help, run without a display: the
-// program's exit status. nullopt when the command line asks for neither, and
-// the window is to start.
-std::optional<int> RunImportCommand(int argc, char *argv[]);
+// Imports an Access file's table into the store, through the module that
+// only an import loads: whether it imported, and its report, or the one-line
+// reason it did not (without the program's name).
+AccessImportOutcome RunAccessImport(const AccessImportRequest &request);

@@ -3,6 +3,8 @@
 
 #include "modulefolder.h"
 
+#include "installfolders.h"
+
 #include <QDir>
 #include <QFileInfo>
 

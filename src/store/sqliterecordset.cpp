@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QStringList>
+#include <QUrl>
 
 #include <sqlite3.h>
 
@@ -151,6 +152,20 @@ bool writable(const QString &path)
     return access(QFile::encodeName(path).constData(), W_OK) == 0;
 }
 
+// The file's header says WAL mode: its write and read versions are 2.
+bool inWalMode(const QString &fileName)
+{
+    QFile file(fileName);
+    const QByteArray header = file.open(QIODevice::ReadOnly) ? file.read(20) : QByteArray();
+    return header.size() == 20 && header[18] == 2 && header[19] == 2;
+}
+
+// A URI that opens the file for reading as one that nothing changes.
+QByteArray immutableUri(const QString &fileName)
+{
+    return QUrl::fromLocalFile(QFileInfo(fileName).absoluteFilePath()).toEncoded() + "?immutable=1";
+}
+
 int runOnce(sqlite3_stmt *statement)
 {
     StatementUse use(statement);
@@ -209,7 +224,7 @@ bool SqliteRecordSet::failWith(int code, const char *engineMessage)
     return fail(reason, reason == QString::fromUtf8(engineMessage) ? faultOf(code) : StoreFault::None);
 }
 
-bool SqliteRecordSet::open()
+bool SqliteRecordSet::open(bool immutable)
 {
     if (m_db)
         return true;
@@ -219,8 +234,11 @@ bool SqliteRecordSet::open()
         return fail(problem);
     sqlite3 *raw = nullptr;
     // Never SQLITE_OPEN_CREATE: a missing store is a fault, not a new file.
-    const int code = sqlite3_open_v2(QFile::encodeName(m_fileName).constData(), &raw,
-                                     SQLITE_OPEN_READWRITE, nullptr);
+    const int code = immutable ? sqlite3_open_v2(immutableUri(m_fileName).constData(), &raw,
+                                                 SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr)
+                               : sqlite3_open_v2(QFile::encodeName(m_fileName).constData(), &raw,
+                                                 SQLITE_OPEN_READWRITE, nullptr);
+    m_immutable = immutable;
     SqliteDatabase db(raw);
     if (code != SQLITE_OK) {
         return failWith(code, raw ? sqlite3_errmsg(raw) : sqlite3_errstr(code));
@@ -240,6 +258,7 @@ void SqliteRecordSet::close()
         statement->reset();
     }
     m_db.reset();
+    m_immutable = false;
     m_rowid.clear();
 }
 
@@ -333,13 +352,17 @@ bool SqliteRecordSet::Refresh(Purpose purpose)
     // SQLite opens a file it may not write for reading only, and the
     // connection stays so: a save opens it again, so that a file whose
     // permissions were mended since is written without a restart.
-    if (writing && m_db && sqlite3_db_readonly(m_db.get(), "main") == 1)
+    // An immutable connection sees no change after it opened, so it serves
+    // one read only.
+    if (m_immutable || (writing && m_db && sqlite3_db_readonly(m_db.get(), "main") == 1))
         close();
 
     // Checking the table and preparing every statement up front finds a store
     // that cannot be used here rather than half-way through a save.
-    if (!open() || !prepareStatements())
-        return false;
+    if (!open(false) || !prepareStatements()) {
+        if (writing || !openWalForReading())
+            return false;
+    }
     if (writing) {
         if (const QString problem = writeProblem(); !problem.isEmpty())
             return fail(problem);
@@ -364,6 +387,32 @@ bool SqliteRecordSet::Refresh(Purpose purpose)
     m_records.build(std::move(rowids));
     m_transaction = std::move(transaction);
     return true;
+}
+
+// A store in WAL mode is read through its shared-memory file (-shm) beside
+// it, which the first program to open the store creates; SQLite reads a store
+// that this user may not write only when that file exists or can be made, and
+// else says "attempt to write a readonly database". When no program has the
+// store open, there is no -shm and no -wal with content, so every committed
+// change is in the file itself: it is then read as SQLite's "immutable" URI
+// parameter reads, with neither locks nor the -shm. What a program that opens
+// the store after this check writes goes to the -wal, which leaves the file
+// as it is until a checkpoint copies it back, so the read can only go wrong if
+// another program opens, writes and checkpoints in the milliseconds it takes;
+// and the connection serves this one read only. A -wal with content but no
+// -shm (a program ended without its checkpoint) holds changes the file lacks:
+// then the store is not read, and the report names the cause.
+bool SqliteRecordSet::openWalForReading()
+{
+    const QString folder = QFileInfo(m_fileName).absolutePath();
+    if (writable(folder) || QFileInfo::exists(m_fileName + QLatin1String("-shm")) || !inWalMode(m_fileName))
+        return false;
+    close();
+    if (QFileInfo(m_fileName + QLatin1String("-wal")).size() > 0) {
+        return fail(QCoreApplication::translate(
+            "RecordSet", "the store is in WAL mode and this user cannot create its shared-memory file in the folder"));
+    }
+    return open(true) && prepareStatements();
 }
 
 std::unique_ptr<SqliteTransaction> SqliteRecordSet::begin(bool writing)
@@ -523,7 +572,7 @@ bool SqliteRecordSet::Value(RecordValue &value)
 QString SqliteRecordSet::writeProblem()
 {
     QStringList problems;
-    if ((m_db && sqlite3_db_readonly(m_db.get(), "main") == 1) || !writable(m_fileName))
+    if ((m_db && !m_immutable && sqlite3_db_readonly(m_db.get(), "main") == 1) || !writable(m_fileName))
         problems << QCoreApplication::translate("RecordSet", "the file cannot be written by this user");
     // A save makes its journal beside the file; in WAL mode, journal files
     // that exist and may be written serve without the folder.

@@ -72,7 +72,10 @@ protected:
     void EndRead() override;
 
 private:
-    bool open();
+    // The file as it is, or, when `immutable`, read as a file that nothing
+    // changes.
+    bool open(bool immutable);
+    bool openWalForReading();
     void close();
     bool checkTable();
     bool prepareStatements();
@@ -91,6 +94,8 @@ private:
     QString m_fileName;
     int m_busyTimeoutMs;
     SqliteDatabase m_db; // declared before its statements, so it closes after them
+    // m_db was opened with SQLite's "immutable" parameter.
+    bool m_immutable = false;
     // The name the statements give the rowid: one that no column of the
     // table hides. Empty until the table was checked on this connection.
     QByteArray m_rowid;

@@ -7,6 +7,7 @@
 #include "sqliterecordset.h"
 #include "storemodule.h"
 
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QLibrary>

@@ -3,6 +3,8 @@
 
 #include "translations.h"
 
+#include "installfolders.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -51,8 +53,11 @@ bool InstallTranslations(const QString &folder)
         return false;
     // Qt's own texts in the same language, so that a desktop whose language
     // has no translation here sees English throughout.
+    // A language that Qt has no translation for leaves them in English.
     auto *qt = new QTranslator(QCoreApplication::instance());
-    qt->load(QStringLiteral("qtbase_") + language, QLibraryInfo::path(QLibraryInfo::TranslationsPath));
-    install(qt);
+    if (qt->load(QStringLiteral("qtbase_") + language, QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        install(qt);
+    else
+        delete qt;
     return true;
 }

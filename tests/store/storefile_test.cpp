@@ -19,6 +19,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -125,6 +126,76 @@ TEST(StoreFileTest, AStoreThisUserMayReadButNotWriteIsNamedAtStartAndSaveFailsWi
         } else {
             EXPECT_EQ(file.options(), (Options{kRecord1, "Courier New", "9", EncodeOptionsText(LayoutToSave())}));
         }
+    }
+}
+
+// In WAL mode SQLite reads through a shared-memory file beside the store,
+// which a user who may not write the folder cannot make: the store is read
+// all the same while nothing is left in its -wal, and otherwise the report
+// names that cause. The files are copied into a folder of their own while
+// another program holds them, as a program that ended without its
+// checkpoint leaves them.
+TEST(StoreFileTest, AStoreInWalModeIsReadByAUserWhoMayOnlyReadIt)
+{
+    const struct {
+        const char *name;
+        bool otherProgramOpen; // its -shm and -wal exist
+        bool changesInWal;     // a -wal with a change and no -shm
+        QString reason;        // empty: the stored settings load
+    } cases[] = {
+        {"no program has it open", false, false, {}},
+        {"another program has it open", true, false, {}},
+        {"a -wal left with changes", false, true,
+         "the store is in WAL mode and this user cannot create its shared-memory file in the folder"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        StoreFile file({kRecord1, "Arial", "10", EncodeOptionsText(CustomLayout())});
+        file.exec("PRAGMA journal_mode=WAL");
+        const PrintSettings stored = StoredSettings(file);
+        ASSERT_EQ(stored.FontName, "Arial");
+        std::optional<OtherProgram> other;
+        if (c.otherProgramOpen || c.changesInWal) {
+            other.emplace(file.path());
+            other->exec("SELECT count(*) FROM config"); // its first read makes the -shm
+        }
+        QTemporaryDir copy;
+        QString path = file.path();
+        if (c.changesInWal) {
+            other->exec("PRAGMA wal_autocheckpoint=0; UPDATE config SET Options = 'Times' WHERE Id = 2");
+            path = copy.filePath("cfg.mdb");
+            for (const char *suffix : {"", "-wal"})
+                ASSERT_TRUE(QFile::copy(file.path() + suffix, path + suffix));
+            other.reset();
+        }
+        const QString folder = QFileInfo(path).absolutePath();
+        for (const QString &name : QDir(folder).entryList(QDir::Files))
+            ASSERT_EQ(chmod(QFile::encodeName(QDir(folder).filePath(name)).constData(), 0644), 0);
+        ASSERT_EQ(chmod(QFile::encodeName(path).constData(), 0444), 0);
+        ASSERT_EQ(chmod(QFile::encodeName(folder).constData(), 0555), 0);
+        EXPECT_EQ(QFileInfo::exists(path + "-shm"), c.otherProgramOpen);
+
+        // 0 when the load went as the case says, twice from one store, as
+        // Retry does.
+        const int outcome = runUnprivileged([&] {
+            SettingsStore store(path, 100);
+            for (int load = 0; load < 2; ++load) {
+                PrintSettings loaded;
+                const StoreResult result = store.LoadPrintFont(loaded, QLocale::c());
+                if (c.reason.isEmpty() && (!result.ok() || loaded != stored))
+                    return 1;
+                if (!c.reason.isEmpty()
+                    && (result.failures.empty() || result.failures.front().reason != c.reason))
+                    return 2;
+                if (!c.reason.isEmpty() && loaded != PrintSettings{})
+                    return 3;
+            }
+            return 0;
+        });
+        chmod(QFile::encodeName(folder).constData(), 0700);
+        EXPECT_EQ(outcome, 0);
+        // Nothing was made beside the store.
+        EXPECT_EQ(QFileInfo::exists(path + "-shm"), c.otherProgramOpen);
     }
 }
 
