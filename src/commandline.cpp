@@ -48,9 +48,11 @@ struct ImportOptions {
                              QCoreApplication::translate("AccessImport", "The Access table to import."),
                              QCoreApplication::translate("AccessImport", "name"), QStringLiteral("config")};
     QCommandLineOption key{QStringLiteral("key"),
+                           //: "Its" is the table's, the one --table names
                            QCoreApplication::translate("AccessImport", "Its integer key field."),
                            QCoreApplication::translate("AccessImport", "field"), QStringLiteral("Id")};
     QCommandLineOption text{QStringLiteral("text"),
+                            //: "Its" is the table's, the one --table names
                             QCoreApplication::translate("AccessImport", "Its text field."),
                             QCoreApplication::translate("AccessImport", "field"), QStringLiteral("Options")};
 };

@@ -31,7 +31,7 @@
     </message>
     <message>
         <source>Its integer key field.</source>
-        <translation>Ihr ganzzahliges Schlüsselfeld.</translation>
+        <translation>Das ganzzahlige Schlüsselfeld der Tabelle.</translation>
     </message>
     <message>
         <source>field</source>
@@ -39,12 +39,12 @@
     </message>
     <message>
         <source>Its text field.</source>
-        <translation>Ihr Textfeld.</translation>
+        <translation>Das Textfeld der Tabelle.</translation>
     </message>
     <message>
         <source>the import cannot run: %1</source>
         <extracomment>%1 says why the import&apos;s module cannot be used</extracomment>
-        <translation>der Import kann nicht laufen: %1</translation>
+        <translation>der Import kann nicht ausgeführt werden: %1</translation>
     </message>
     <message>
         <source>%1 cannot be imported: %2</source>
@@ -53,19 +53,19 @@
     </message>
     <message>
         <source>it is not an Access (Jet) database file</source>
-        <translation>sie ist keine Access-Datenbankdatei (Jet)</translation>
+        <translation>die Datei ist keine Access-Datenbankdatei (Jet)</translation>
     </message>
     <message>
         <source>it is an Access database file of an unknown version</source>
-        <translation>sie ist eine Access-Datenbankdatei unbekannter Version</translation>
+        <translation>die Datei ist eine Access-Datenbankdatei unbekannter Version</translation>
     </message>
     <message>
         <source>the file is truncated: its length is not a whole number of pages</source>
-        <translation>die Datei ist abgeschnitten: ihre Länge ist keine ganze Zahl von Seiten</translation>
+        <translation>die Datei ist abgeschnitten: ihre Länge ist kein ganzzahliges Vielfaches der Seitengröße</translation>
     </message>
     <message>
         <source>the file is damaged: its catalogue is not where a Jet file keeps it</source>
-        <translation>die Datei ist beschädigt: ihr Katalog steht nicht dort, wo eine Jet-Datei ihn hat</translation>
+        <translation>die Datei ist beschädigt: ihr Katalog steht nicht an der Stelle, an der eine Jet-Datei ihn führt</translation>
     </message>
     <message>
         <source>the file is damaged or truncated: the table holds %1 records, %2 could be read</source>
@@ -80,21 +80,21 @@
     <message>
         <source>record %1 has no integer in its key field %2</source>
         <extracomment>%1 is a record&apos;s number, counted from 1; %2 the key field&apos;s name</extracomment>
-        <translation>Datensatz %1 hat keine ganze Zahl in seinem Schlüsselfeld %2</translation>
+        <translation>Datensatz %1 enthält in seinem Schlüsselfeld %2 keine ganze Zahl</translation>
     </message>
     <message>
         <source>it cannot be opened as an Access database file</source>
-        <translation>sie lässt sich nicht als Access-Datenbankdatei öffnen</translation>
+        <translation>die Datei lässt sich nicht als Access-Datenbankdatei öffnen</translation>
     </message>
     <message>
         <source>its texts are in code page %1, and the import reads Windows-1252 only</source>
         <extracomment>%1 is a Windows code page number, such as 1251</extracomment>
-        <translation>ihre Texte stehen in der Codepage %1, und der Import liest nur Windows-1252</translation>
+        <translation>ihre Texte sind in Codepage %1 kodiert, der Import liest aber nur Windows-1252</translation>
     </message>
     <message>
         <source>it has no table %1</source>
         <extracomment>%1 is a table&apos;s name</extracomment>
-        <translation>sie hat keine Tabelle %1</translation>
+        <translation>die Datei enthält keine Tabelle %1</translation>
     </message>
     <message>
         <source>the file is damaged: the table&apos;s definition cannot be read</source>
@@ -103,7 +103,7 @@
     <message>
         <source>its table %1 has no field %2</source>
         <extracomment>%1 is a table&apos;s name, %2 a field&apos;s name</extracomment>
-        <translation>ihre Tabelle %1 hat kein Feld %2</translation>
+        <translation>die Tabelle %1 hat kein Feld %2</translation>
     </message>
     <message>
         <source>the key field %1 of table %2 is not an integer field</source>
@@ -118,19 +118,19 @@
     <message>
         <source>the text of key %1 holds a character of code 0, which a server&apos;s text cannot hold</source>
         <extracomment>%1 is a record&apos;s key</extracomment>
-        <translation>der Text zum Schlüssel %1 enthält ein Zeichen mit dem Code 0, das ein Text auf dem Server nicht aufnehmen kann</translation>
+        <translation>der Text zum Schlüssel %1 enthält ein Zeichen mit dem Code 0, das der Server in einem Text nicht speichern kann</translation>
     </message>
     <message>
         <source>the keys do not rise in the order of the Access table&apos;s records, and the server&apos;s table keeps its records in the order of id</source>
-        <translation>die Schlüssel steigen in der Reihenfolge der Datensätze der Access-Tabelle nicht an, und die Tabelle auf dem Server hält ihre Datensätze in der Reihenfolge von id</translation>
+        <translation>die Schlüssel steigen in der Reihenfolge der Datensätze der Access-Tabelle nicht an, und die Tabelle auf dem Server ordnet ihre Datensätze nach id</translation>
     </message>
     <message>
         <source>the store already holds records, and the import writes into an empty store only</source>
-        <translation>der Einstellungsspeicher enthält schon Datensätze, und der Import schreibt nur in einen leeren</translation>
+        <translation>der Einstellungsspeicher enthält bereits Datensätze, und der Import schreibt nur in einen leeren Einstellungsspeicher</translation>
     </message>
     <message>
         <source>the connection broke while the import was committed: whether the records were written is not known</source>
-        <translation>die Verbindung brach ab, während der Import abgeschlossen wurde: ob die Datensätze geschrieben wurden, ist nicht bekannt</translation>
+        <translation>die Verbindung ist abgebrochen, während der Import festgeschrieben wurde: ob die Datensätze geschrieben wurden, ist nicht bekannt</translation>
     </message>
     <message>
         <source>out of memory</source>
@@ -138,7 +138,7 @@
     </message>
     <message>
         <source>the keys do not rise in the order of the Access table&apos;s records, and an existing store may keep its records in the order of their keys; a new cfg.mdb keeps both</source>
-        <translation>die Schlüssel steigen in der Reihenfolge der Datensätze der Access-Tabelle nicht an, und ein vorhandener Einstellungsspeicher kann seine Datensätze in der Reihenfolge ihrer Schlüssel halten; eine neue cfg.mdb bewahrt beides</translation>
+        <translation>die Schlüssel steigen in der Reihenfolge der Datensätze der Access-Tabelle nicht an, und ein vorhandener Einstellungsspeicher kann seine Datensätze nach ihren Schlüsseln ordnen; eine neue cfg.mdb bewahrt Reihenfolge und Schlüssel</translation>
     </message>
     <message>
         <source>no file can be created in %1: %2</source>
@@ -152,29 +152,29 @@
     </message>
     <message>
         <source>a file of that name appeared while the records were written</source>
-        <translation>eine Datei dieses Namens ist entstanden, während die Datensätze geschrieben wurden</translation>
+        <translation>während die Datensätze geschrieben wurden, ist eine Datei dieses Namens entstanden</translation>
     </message>
     <message>
         <source>it is not a file</source>
-        <translation>sie ist keine Datei</translation>
+        <translation>cfg.mdb ist keine Datei</translation>
     </message>
     <message>
         <source>it is an Access database file; move it aside first</source>
-        <translation>sie ist eine Access-Datenbankdatei; benennen Sie sie zuerst um</translation>
+        <translation>cfg.mdb ist eine Access-Datenbankdatei; benennen Sie sie zuerst um</translation>
     </message>
     <message>
         <source>the file is damaged: the Access reader stopped on it</source>
-        <translation>die Datei ist beschädigt: das Lesen der Access-Datei brach darin ab</translation>
+        <translation>die Datei ist beschädigt: das Lesen der Access-Datei wurde abgebrochen</translation>
     </message>
     <message>
         <source>the file is damaged or truncated: its catalogue lists %1 objects, %2 could be read</source>
         <extracomment>%1 is how many objects (tables, queries, ...) the file&apos;s catalogue lists, %2 how many could be read</extracomment>
-        <translation>sein Modul %1 gehört zu einer anderen Version des Programms</translation>
+        <translation>die Datei ist beschädigt oder abgeschnitten: ihr Katalog führt %1 Objekte auf, %2 konnten gelesen werden</translation>
     </message>
     <message>
         <source>nothing was imported: %1 (%2)</source>
         <extracomment>%1 says why nothing was written; %2 is a sentence of its own that says where the store is, such as &quot;Settings store: /var/lib/varnel/cfg.mdb&quot;</extracomment>
-        <translation>Es wurde nichts importiert: %1 (%2)</translation>
+        <translation>es wurde nichts importiert: %1 (%2)</translation>
     </message>
     <message>
         <source>%1 records imported from table %2 of %3 (%4). %5</source>
@@ -186,17 +186,17 @@
     <name>CommandLine</name>
     <message>
         <source>Sets how the event printer lays out each event line. Without options it opens its window on the store cfg.mdb in the working directory, or on the server that VARNEL_STORE names.</source>
-        <translation>Legt fest, wie der Ereignisdrucker jede Ereigniszeile anordnet. Ohne Optionen öffnet es sein Fenster mit dem Speicher cfg.mdb im Arbeitsverzeichnis oder mit dem Server, den VARNEL_STORE nennt.</translation>
+        <translation>Legt fest, wie der Ereignisdrucker jede Ereigniszeile anordnet. Ohne Optionen öffnet das Programm sein Fenster mit dem Einstellungsspeicher cfg.mdb im Arbeitsverzeichnis oder mit dem in VARNEL_STORE angegebenen Server.</translation>
     </message>
     <message>
         <source>unexpected argument &quot;%1&quot;; the program takes none</source>
         <extracomment>%1 is the argument that was given, as typed.</extracomment>
-        <translation>unerwartetes Argument „%1“; das Programm nimmt keine Argumente</translation>
+        <translation>unerwartetes Argument „%1“; das Programm erwartet keine Argumente</translation>
     </message>
     <message>
         <source>%1 goes with --import-access</source>
         <extracomment>%1 is an option as typed, such as --table; --import-access is not to be translated</extracomment>
-        <translation>%1 gehört zu --import-access</translation>
+        <translation>%1 ist nur zusammen mit --import-access möglich</translation>
     </message>
     <message>
         <source>no display to open the window on: neither DISPLAY nor WAYLAND_DISPLAY is set</source>
@@ -205,7 +205,7 @@
     <message>
         <source>the window cannot be opened: the display that %1 names cannot be reached</source>
         <extracomment>%1 lists the environment variables that name the display, with their values, as &quot;DISPLAY=:0&quot;.</extracomment>
-        <translation>das Fenster kann nicht geöffnet werden: die Anzeige, die %1 nennt, ist nicht erreichbar</translation>
+        <translation>das Fenster kann nicht geöffnet werden: die in %1 angegebene Anzeige ist nicht erreichbar</translation>
     </message>
 </context>
 <context>
@@ -396,11 +396,11 @@
     </message>
     <message>
         <source>the file is an Access database file, which this utility cannot read or write; to bring its records over, move it aside as cfg-access.mdb and run: varnel --import-access cfg-access.mdb</source>
-        <translation>die Datei ist eine Access-Datenbankdatei, die dieses Programm weder lesen noch schreiben kann; um ihre Datensätze zu übernehmen, benennen Sie sie in cfg-access.mdb um und führen Sie aus: varnel --import-access cfg-access.mdb</translation>
+        <translation>die Datei ist eine Access-Datenbankdatei, die dieses Programm weder lesen noch schreiben kann; um ihre Datensätze zu importieren, benennen Sie sie in cfg-access.mdb um und führen Sie Folgendes aus: varnel --import-access cfg-access.mdb</translation>
     </message>
     <message>
         <source>the store is in WAL mode and this user cannot create its shared-memory file in the folder</source>
-        <translation>der Speicher ist im WAL-Modus, und dieser Benutzer kann dessen Shared-Memory-Datei im Ordner nicht anlegen</translation>
+        <translation>der Einstellungsspeicher ist im WAL-Modus, und dieser Benutzer kann die zugehörige Shared-Memory-Datei im Ordner nicht anlegen</translation>
     </message>
 </context>
 <context>

@@ -15,7 +15,7 @@
     </message>
     <message>
         <source>Imports the table config of the Access (Jet) file into the store, which must be empty.</source>
-        <translation>Importa la tabla config del archivo de Access (Jet) al almacén de ajustes, que debe estar vacío.</translation>
+        <translation>Importa la tabla config del archivo de Access (Jet) al almacén de configuración, que debe estar vacío.</translation>
     </message>
     <message>
         <source>file</source>
@@ -23,7 +23,7 @@
     </message>
     <message>
         <source>The Access table to import.</source>
-        <translation>La tabla de Access que se importa.</translation>
+        <translation>La tabla de Access que se va a importar.</translation>
     </message>
     <message>
         <source>name</source>
@@ -31,7 +31,7 @@
     </message>
     <message>
         <source>Its integer key field.</source>
-        <translation>Su campo clave entero.</translation>
+        <translation>El campo clave entero de la tabla.</translation>
     </message>
     <message>
         <source>field</source>
@@ -39,12 +39,12 @@
     </message>
     <message>
         <source>Its text field.</source>
-        <translation>Su campo de texto.</translation>
+        <translation>El campo de texto de la tabla.</translation>
     </message>
     <message>
         <source>the import cannot run: %1</source>
         <extracomment>%1 says why the import&apos;s module cannot be used</extracomment>
-        <translation>la importación no puede ejecutarse: %1</translation>
+        <translation>no se puede ejecutar la importación: %1</translation>
     </message>
     <message>
         <source>%1 cannot be imported: %2</source>
@@ -61,7 +61,7 @@
     </message>
     <message>
         <source>the file is truncated: its length is not a whole number of pages</source>
-        <translation>el archivo está truncado: su longitud no es un número entero de páginas</translation>
+        <translation>el archivo está truncado: su longitud no corresponde a un número entero de páginas</translation>
     </message>
     <message>
         <source>the file is damaged: its catalogue is not where a Jet file keeps it</source>
@@ -80,7 +80,7 @@
     <message>
         <source>record %1 has no integer in its key field %2</source>
         <extracomment>%1 is a record&apos;s number, counted from 1; %2 the key field&apos;s name</extracomment>
-        <translation>el registro %1 no tiene un entero en su campo clave %2</translation>
+        <translation>el registro %1 no contiene un número entero en su campo clave %2</translation>
     </message>
     <message>
         <source>it cannot be opened as an Access database file</source>
@@ -89,12 +89,12 @@
     <message>
         <source>its texts are in code page %1, and the import reads Windows-1252 only</source>
         <extracomment>%1 is a Windows code page number, such as 1251</extracomment>
-        <translation>sus textos están en la página de códigos %1, y la importación solo lee Windows-1252</translation>
+        <translation>sus textos están en la página de códigos %1, pero la importación solo lee Windows-1252</translation>
     </message>
     <message>
         <source>it has no table %1</source>
         <extracomment>%1 is a table&apos;s name</extracomment>
-        <translation>no tiene ninguna tabla %1</translation>
+        <translation>el archivo no tiene la tabla %1</translation>
     </message>
     <message>
         <source>the file is damaged: the table&apos;s definition cannot be read</source>
@@ -103,7 +103,7 @@
     <message>
         <source>its table %1 has no field %2</source>
         <extracomment>%1 is a table&apos;s name, %2 a field&apos;s name</extracomment>
-        <translation>su tabla %1 no tiene ningún campo %2</translation>
+        <translation>la tabla %1 no tiene el campo %2</translation>
     </message>
     <message>
         <source>the key field %1 of table %2 is not an integer field</source>
@@ -118,15 +118,15 @@
     <message>
         <source>the text of key %1 holds a character of code 0, which a server&apos;s text cannot hold</source>
         <extracomment>%1 is a record&apos;s key</extracomment>
-        <translation>el texto de la clave %1 contiene un carácter de código 0, que un texto del servidor no puede contener</translation>
+        <translation>el texto de la clave %1 contiene un carácter de código 0, que el servidor no puede almacenar en un texto</translation>
     </message>
     <message>
         <source>the keys do not rise in the order of the Access table&apos;s records, and the server&apos;s table keeps its records in the order of id</source>
-        <translation>las claves no crecen en el orden de los registros de la tabla de Access, y la tabla del servidor guarda sus registros en el orden de id</translation>
+        <translation>las claves no son crecientes en el orden de los registros de la tabla de Access, y la tabla del servidor guarda sus registros en el orden de id</translation>
     </message>
     <message>
         <source>the store already holds records, and the import writes into an empty store only</source>
-        <translation>el almacén de ajustes ya contiene registros, y la importación solo escribe en uno vacío</translation>
+        <translation>el almacén de configuración ya contiene registros, y la importación solo escribe en un almacén vacío</translation>
     </message>
     <message>
         <source>the connection broke while the import was committed: whether the records were written is not known</source>
@@ -138,7 +138,7 @@
     </message>
     <message>
         <source>the keys do not rise in the order of the Access table&apos;s records, and an existing store may keep its records in the order of their keys; a new cfg.mdb keeps both</source>
-        <translation>las claves no crecen en el orden de los registros de la tabla de Access, y un almacén existente puede guardar sus registros en el orden de sus claves; un cfg.mdb nuevo conserva ambos</translation>
+        <translation>las claves no son crecientes en el orden de los registros de la tabla de Access, y un almacén de configuración existente puede guardar sus registros en el orden de sus claves; un cfg.mdb nuevo conserva el orden y las claves</translation>
     </message>
     <message>
         <source>no file can be created in %1: %2</source>
@@ -156,25 +156,25 @@
     </message>
     <message>
         <source>it is not a file</source>
-        <translation>no es un archivo</translation>
+        <translation>cfg.mdb no es un archivo</translation>
     </message>
     <message>
         <source>it is an Access database file; move it aside first</source>
-        <translation>es una base de datos de Access; renómbrela primero</translation>
+        <translation>cfg.mdb es una base de datos de Access; renómbrelo primero</translation>
     </message>
     <message>
         <source>the file is damaged: the Access reader stopped on it</source>
-        <translation>el archivo está dañado: la lectura del archivo de Access se detuvo en él</translation>
+        <translation>el archivo está dañado: la lectura del archivo de Access se interrumpió</translation>
     </message>
     <message>
         <source>the file is damaged or truncated: its catalogue lists %1 objects, %2 could be read</source>
         <extracomment>%1 is how many objects (tables, queries, ...) the file&apos;s catalogue lists, %2 how many could be read</extracomment>
-        <translation>su módulo %1 pertenece a otra versión de la utilidad</translation>
+        <translation>el archivo está dañado o truncado: su catálogo enumera %1 objetos, se pudieron leer %2</translation>
     </message>
     <message>
         <source>nothing was imported: %1 (%2)</source>
         <extracomment>%1 says why nothing was written; %2 is a sentence of its own that says where the store is, such as &quot;Settings store: /var/lib/varnel/cfg.mdb&quot;</extracomment>
-        <translation>No se importó nada: %1 (%2)</translation>
+        <translation>no se importó nada: %1 (%2)</translation>
     </message>
     <message>
         <source>%1 records imported from table %2 of %3 (%4). %5</source>
@@ -186,7 +186,7 @@
     <name>CommandLine</name>
     <message>
         <source>Sets how the event printer lays out each event line. Without options it opens its window on the store cfg.mdb in the working directory, or on the server that VARNEL_STORE names.</source>
-        <translation>Establece cómo la impresora de eventos dispone cada línea de evento. Sin opciones abre su ventana sobre el almacén cfg.mdb del directorio de trabajo, o sobre el servidor que indica VARNEL_STORE.</translation>
+        <translation>Establece cómo la impresora de eventos dispone cada línea de evento. Sin opciones, el programa abre su ventana con el almacén de configuración cfg.mdb del directorio de trabajo o con el servidor indicado en VARNEL_STORE.</translation>
     </message>
     <message>
         <source>unexpected argument &quot;%1&quot;; the program takes none</source>
@@ -205,7 +205,7 @@
     <message>
         <source>the window cannot be opened: the display that %1 names cannot be reached</source>
         <extracomment>%1 lists the environment variables that name the display, with their values, as &quot;DISPLAY=:0&quot;.</extracomment>
-        <translation>no se puede abrir la ventana: no se puede alcanzar la pantalla que indica %1</translation>
+        <translation>no se puede abrir la ventana: no se puede conectar con la pantalla indicada en %1</translation>
     </message>
 </context>
 <context>
@@ -396,11 +396,11 @@
     </message>
     <message>
         <source>the file is an Access database file, which this utility cannot read or write; to bring its records over, move it aside as cfg-access.mdb and run: varnel --import-access cfg-access.mdb</source>
-        <translation>el archivo es una base de datos de Access, que esta utilidad no puede leer ni escribir; para traer sus registros, renómbrelo a cfg-access.mdb y ejecute: varnel --import-access cfg-access.mdb</translation>
+        <translation>el archivo es una base de datos de Access, que esta utilidad no puede leer ni escribir; para importar sus registros, renómbrelo como cfg-access.mdb y ejecute: varnel --import-access cfg-access.mdb</translation>
     </message>
     <message>
         <source>the store is in WAL mode and this user cannot create its shared-memory file in the folder</source>
-        <translation>el almacén está en modo WAL y este usuario no puede crear su archivo de memoria compartida en la carpeta</translation>
+        <translation>el almacén de configuración está en modo WAL y este usuario no puede crear en la carpeta su archivo de memoria compartida</translation>
     </message>
 </context>
 <context>
@@ -514,7 +514,7 @@
     <message>
         <source>the disk could not be read or written (%1)</source>
         <extracomment>%1 is the database engine&apos;s own words, in English</extracomment>
-        <translation>no se pudo leer ni escribir en el disco (%1)</translation>
+        <translation>error de lectura o escritura en el disco (%1)</translation>
     </message>
     <message>
         <source>access to the settings store was refused (%1)</source>

@@ -15,7 +15,7 @@
     </message>
     <message>
         <source>Imports the table config of the Access (Jet) file into the store, which must be empty.</source>
-        <translation>Importe la table config du fichier Access (Jet) dans le stockage, qui doit être vide.</translation>
+        <translation>Importe la table config du fichier Access (Jet) dans la base des paramètres, qui doit être vide.</translation>
     </message>
     <message>
         <source>file</source>
@@ -31,7 +31,7 @@
     </message>
     <message>
         <source>Its integer key field.</source>
-        <translation>Son champ clé, un entier.</translation>
+        <translation>Le champ clé de la table, de type entier.</translation>
     </message>
     <message>
         <source>field</source>
@@ -39,12 +39,12 @@
     </message>
     <message>
         <source>Its text field.</source>
-        <translation>Son champ texte.</translation>
+        <translation>Le champ texte de la table.</translation>
     </message>
     <message>
         <source>the import cannot run: %1</source>
         <extracomment>%1 says why the import&apos;s module cannot be used</extracomment>
-        <translation>l’import ne peut pas s’exécuter&#xa0;: %1</translation>
+        <translation>impossible d’exécuter l’importation&#xa0;: %1</translation>
     </message>
     <message>
         <source>%1 cannot be imported: %2</source>
@@ -61,11 +61,11 @@
     </message>
     <message>
         <source>the file is truncated: its length is not a whole number of pages</source>
-        <translation>le fichier est tronqué&#xa0;: sa longueur n’est pas un nombre entier de pages</translation>
+        <translation>le fichier est tronqué&#xa0;: sa longueur ne correspond pas à un nombre entier de pages</translation>
     </message>
     <message>
         <source>the file is damaged: its catalogue is not where a Jet file keeps it</source>
-        <translation>le fichier est endommagé&#xa0;: son catalogue n’est pas là où un fichier Jet le garde</translation>
+        <translation>le fichier est endommagé&#xa0;: son catalogue n’est pas à l’emplacement prévu dans un fichier Jet</translation>
     </message>
     <message>
         <source>the file is damaged or truncated: the table holds %1 records, %2 could be read</source>
@@ -80,21 +80,21 @@
     <message>
         <source>record %1 has no integer in its key field %2</source>
         <extracomment>%1 is a record&apos;s number, counted from 1; %2 the key field&apos;s name</extracomment>
-        <translation>l’enregistrement %1 n’a pas d’entier dans son champ clé %2</translation>
+        <translation>l’enregistrement %1 ne contient pas d’entier dans son champ clé %2</translation>
     </message>
     <message>
         <source>it cannot be opened as an Access database file</source>
-        <translation>il ne peut pas être ouvert comme base de données Access</translation>
+        <translation>le fichier ne peut pas être ouvert comme base de données Access</translation>
     </message>
     <message>
         <source>its texts are in code page %1, and the import reads Windows-1252 only</source>
         <extracomment>%1 is a Windows code page number, such as 1251</extracomment>
-        <translation>ses textes sont dans la page de codes %1, et l’import ne lit que Windows-1252</translation>
+        <translation>ses textes sont codés dans la page de codes %1, alors que l’importation ne lit que Windows-1252</translation>
     </message>
     <message>
         <source>it has no table %1</source>
         <extracomment>%1 is a table&apos;s name</extracomment>
-        <translation>il n’a pas de table %1</translation>
+        <translation>le fichier ne contient pas de table %1</translation>
     </message>
     <message>
         <source>the file is damaged: the table&apos;s definition cannot be read</source>
@@ -103,7 +103,7 @@
     <message>
         <source>its table %1 has no field %2</source>
         <extracomment>%1 is a table&apos;s name, %2 a field&apos;s name</extracomment>
-        <translation>sa table %1 n’a pas de champ %2</translation>
+        <translation>la table %1 n’a pas de champ %2</translation>
     </message>
     <message>
         <source>the key field %1 of table %2 is not an integer field</source>
@@ -118,19 +118,19 @@
     <message>
         <source>the text of key %1 holds a character of code 0, which a server&apos;s text cannot hold</source>
         <extracomment>%1 is a record&apos;s key</extracomment>
-        <translation>le texte de la clé %1 contient un caractère de code 0, qu’un texte du serveur ne peut pas contenir</translation>
+        <translation>le texte de la clé %1 contient un caractère de code 0, que le serveur ne peut pas stocker dans un texte</translation>
     </message>
     <message>
         <source>the keys do not rise in the order of the Access table&apos;s records, and the server&apos;s table keeps its records in the order of id</source>
-        <translation>les clés ne croissent pas dans l’ordre des enregistrements de la table Access, et la table du serveur garde ses enregistrements dans l’ordre de id</translation>
+        <translation>les clés ne sont pas croissantes dans l’ordre des enregistrements de la table Access, alors que la table du serveur range ses enregistrements dans l’ordre de id</translation>
     </message>
     <message>
         <source>the store already holds records, and the import writes into an empty store only</source>
-        <translation>le stockage contient déjà des enregistrements, et l’import n’écrit que dans un stockage vide</translation>
+        <translation>la base des paramètres contient déjà des enregistrements, et l’importation n’écrit que dans une base vide</translation>
     </message>
     <message>
         <source>the connection broke while the import was committed: whether the records were written is not known</source>
-        <translation>la connexion a été coupée pendant la validation de l’import&#xa0;: on ne sait pas si les enregistrements ont été écrits</translation>
+        <translation>la connexion a été coupée pendant la validation de l’importation&#xa0;: on ne sait pas si les enregistrements ont été écrits</translation>
     </message>
     <message>
         <source>out of memory</source>
@@ -138,7 +138,7 @@
     </message>
     <message>
         <source>the keys do not rise in the order of the Access table&apos;s records, and an existing store may keep its records in the order of their keys; a new cfg.mdb keeps both</source>
-        <translation>les clés ne croissent pas dans l’ordre des enregistrements de la table Access, et un stockage existant peut garder ses enregistrements dans l’ordre de leurs clés&#xa0;; un nouveau cfg.mdb garde les deux</translation>
+        <translation>les clés ne sont pas croissantes dans l’ordre des enregistrements de la table Access, et une base des paramètres existante peut ranger ses enregistrements dans l’ordre de leurs clés&#xa0;; un nouveau fichier cfg.mdb conserve l’ordre et les clés</translation>
     </message>
     <message>
         <source>no file can be created in %1: %2</source>
@@ -156,25 +156,25 @@
     </message>
     <message>
         <source>it is not a file</source>
-        <translation>ce n’est pas un fichier</translation>
+        <translation>cfg.mdb n’est pas un fichier</translation>
     </message>
     <message>
         <source>it is an Access database file; move it aside first</source>
-        <translation>c’est une base de données Access&#xa0;; renommez-la d’abord</translation>
+        <translation>cfg.mdb est une base de données Access&#xa0;; renommez-le d’abord</translation>
     </message>
     <message>
         <source>the file is damaged: the Access reader stopped on it</source>
-        <translation>le fichier est endommagé&#xa0;: la lecture du fichier Access s’y est arrêtée</translation>
+        <translation>le fichier est endommagé&#xa0;: la lecture du fichier Access s’est interrompue</translation>
     </message>
     <message>
         <source>the file is damaged or truncated: its catalogue lists %1 objects, %2 could be read</source>
         <extracomment>%1 is how many objects (tables, queries, ...) the file&apos;s catalogue lists, %2 how many could be read</extracomment>
-        <translation>son module %1 appartient à une autre version de l’utilitaire</translation>
+        <translation>le fichier est endommagé ou tronqué&#xa0;: son catalogue répertorie %1 objets, %2 ont pu être lus</translation>
     </message>
     <message>
         <source>nothing was imported: %1 (%2)</source>
         <extracomment>%1 says why nothing was written; %2 is a sentence of its own that says where the store is, such as &quot;Settings store: /var/lib/varnel/cfg.mdb&quot;</extracomment>
-        <translation>Rien n’a été importé&#xa0;: %1 (%2)</translation>
+        <translation>rien n’a été importé&#xa0;: %1 (%2)</translation>
     </message>
     <message>
         <source>%1 records imported from table %2 of %3 (%4). %5</source>
@@ -186,7 +186,7 @@
     <name>CommandLine</name>
     <message>
         <source>Sets how the event printer lays out each event line. Without options it opens its window on the store cfg.mdb in the working directory, or on the server that VARNEL_STORE names.</source>
-        <translation>Définit la mise en page de chaque ligne d’événement sur l’imprimante d’événements. Sans option, il ouvre sa fenêtre sur le stockage cfg.mdb du répertoire de travail, ou sur le serveur que désigne VARNEL_STORE.</translation>
+        <translation>Définit la mise en page de chaque ligne d’événement sur l’imprimante d’événements. Sans option, le programme ouvre sa fenêtre sur la base des paramètres cfg.mdb du répertoire de travail, ou sur le serveur indiqué par VARNEL_STORE.</translation>
     </message>
     <message>
         <source>unexpected argument &quot;%1&quot;; the program takes none</source>
@@ -205,7 +205,7 @@
     <message>
         <source>the window cannot be opened: the display that %1 names cannot be reached</source>
         <extracomment>%1 lists the environment variables that name the display, with their values, as &quot;DISPLAY=:0&quot;.</extracomment>
-        <translation>impossible d’ouvrir la fenêtre&#xa0;: l’écran que désigne %1 est injoignable</translation>
+        <translation>impossible d’ouvrir la fenêtre&#xa0;: l’écran indiqué par %1 est injoignable</translation>
     </message>
 </context>
 <context>
@@ -396,11 +396,11 @@
     </message>
     <message>
         <source>the file is an Access database file, which this utility cannot read or write; to bring its records over, move it aside as cfg-access.mdb and run: varnel --import-access cfg-access.mdb</source>
-        <translation>le fichier est une base de données Access, que cet utilitaire ne peut ni lire ni écrire&#xa0;; pour en reprendre les enregistrements, renommez-le en cfg-access.mdb et lancez&#xa0;: varnel --import-access cfg-access.mdb</translation>
+        <translation>le fichier est une base de données Access, que cet utilitaire ne peut ni lire ni écrire&#xa0;; pour en importer les enregistrements, renommez-le en cfg-access.mdb et lancez&#xa0;: varnel --import-access cfg-access.mdb</translation>
     </message>
     <message>
         <source>the store is in WAL mode and this user cannot create its shared-memory file in the folder</source>
-        <translation>le stockage est en mode WAL et cet utilisateur ne peut pas créer son fichier de mémoire partagée dans le dossier</translation>
+        <translation>la base des paramètres est en mode WAL et cet utilisateur ne peut pas créer dans le dossier le fichier de mémoire partagée qu’elle utilise</translation>
     </message>
 </context>
 <context>
@@ -484,17 +484,17 @@
     <message>
         <source>another program is using the settings store (%1)</source>
         <extracomment>%1 is the database engine&apos;s own words, in English</extracomment>
-        <translation>un autre programme utilise le stockage des paramètres (%1)</translation>
+        <translation>un autre programme utilise la base des paramètres (%1)</translation>
     </message>
     <message>
         <source>the settings store can only be read (%1)</source>
         <extracomment>%1 is the database engine&apos;s own words, in English</extracomment>
-        <translation>le stockage des paramètres est en lecture seule (%1)</translation>
+        <translation>la base des paramètres est en lecture seule (%1)</translation>
     </message>
     <message>
         <source>the settings store cannot be opened (%1)</source>
         <extracomment>%1 is the database engine&apos;s own words, in English</extracomment>
-        <translation>le stockage des paramètres ne peut pas être ouvert (%1)</translation>
+        <translation>la base des paramètres ne peut pas être ouverte (%1)</translation>
     </message>
     <message>
         <source>the file is not a database (%1)</source>
@@ -504,7 +504,7 @@
     <message>
         <source>the settings store is damaged (%1)</source>
         <extracomment>%1 is the database engine&apos;s own words, in English</extracomment>
-        <translation>le stockage des paramètres est endommagé (%1)</translation>
+        <translation>la base des paramètres est endommagée (%1)</translation>
     </message>
     <message>
         <source>the disk is full (%1)</source>
@@ -514,12 +514,12 @@
     <message>
         <source>the disk could not be read or written (%1)</source>
         <extracomment>%1 is the database engine&apos;s own words, in English</extracomment>
-        <translation>le disque n’a pas pu être lu ou écrit (%1)</translation>
+        <translation>erreur de lecture ou d’écriture sur le disque (%1)</translation>
     </message>
     <message>
         <source>access to the settings store was refused (%1)</source>
         <extracomment>%1 is the database engine&apos;s own words, in English</extracomment>
-        <translation>l’accès au stockage des paramètres a été refusé (%1)</translation>
+        <translation>l’accès à la base des paramètres a été refusé (%1)</translation>
     </message>
 </context>
 <context>

@@ -31,7 +31,7 @@
     </message>
     <message>
         <source>Its integer key field.</source>
-        <translation>Il suo campo chiave intero.</translation>
+        <translation>Il campo chiave intero della tabella.</translation>
     </message>
     <message>
         <source>field</source>
@@ -39,12 +39,12 @@
     </message>
     <message>
         <source>Its text field.</source>
-        <translation>Il suo campo di testo.</translation>
+        <translation>Il campo di testo della tabella.</translation>
     </message>
     <message>
         <source>the import cannot run: %1</source>
         <extracomment>%1 says why the import&apos;s module cannot be used</extracomment>
-        <translation>l&apos;importazione non può essere eseguita: %1</translation>
+        <translation>impossibile eseguire l&apos;importazione: %1</translation>
     </message>
     <message>
         <source>%1 cannot be imported: %2</source>
@@ -61,11 +61,11 @@
     </message>
     <message>
         <source>the file is truncated: its length is not a whole number of pages</source>
-        <translation>il file è troncato: la sua lunghezza non è un numero intero di pagine</translation>
+        <translation>il file è troncato: la sua lunghezza non corrisponde a un numero intero di pagine</translation>
     </message>
     <message>
         <source>the file is damaged: its catalogue is not where a Jet file keeps it</source>
-        <translation>il file è danneggiato: il suo catalogo non è dove un file Jet lo tiene</translation>
+        <translation>il file è danneggiato: il suo catalogo non si trova dove lo tiene un file Jet</translation>
     </message>
     <message>
         <source>the file is damaged or truncated: the table holds %1 records, %2 could be read</source>
@@ -80,7 +80,7 @@
     <message>
         <source>record %1 has no integer in its key field %2</source>
         <extracomment>%1 is a record&apos;s number, counted from 1; %2 the key field&apos;s name</extracomment>
-        <translation>il record %1 non ha un intero nel suo campo chiave %2</translation>
+        <translation>il record %1 non contiene un numero intero nel campo chiave %2</translation>
     </message>
     <message>
         <source>it cannot be opened as an Access database file</source>
@@ -89,12 +89,12 @@
     <message>
         <source>its texts are in code page %1, and the import reads Windows-1252 only</source>
         <extracomment>%1 is a Windows code page number, such as 1251</extracomment>
-        <translation>i suoi testi sono nella code page %1, e l&apos;importazione legge solo Windows-1252</translation>
+        <translation>i suoi testi usano la code page %1, ma l&apos;importazione legge solo Windows-1252</translation>
     </message>
     <message>
         <source>it has no table %1</source>
         <extracomment>%1 is a table&apos;s name</extracomment>
-        <translation>non ha una tabella %1</translation>
+        <translation>non contiene la tabella %1</translation>
     </message>
     <message>
         <source>the file is damaged: the table&apos;s definition cannot be read</source>
@@ -103,7 +103,7 @@
     <message>
         <source>its table %1 has no field %2</source>
         <extracomment>%1 is a table&apos;s name, %2 a field&apos;s name</extracomment>
-        <translation>la sua tabella %1 non ha un campo %2</translation>
+        <translation>la tabella %1 non ha il campo %2</translation>
     </message>
     <message>
         <source>the key field %1 of table %2 is not an integer field</source>
@@ -118,11 +118,11 @@
     <message>
         <source>the text of key %1 holds a character of code 0, which a server&apos;s text cannot hold</source>
         <extracomment>%1 is a record&apos;s key</extracomment>
-        <translation>il testo della chiave %1 contiene un carattere di codice 0, che un testo del server non può contenere</translation>
+        <translation>il testo della chiave %1 contiene un carattere di codice 0, che il server non può memorizzare in un testo</translation>
     </message>
     <message>
         <source>the keys do not rise in the order of the Access table&apos;s records, and the server&apos;s table keeps its records in the order of id</source>
-        <translation>le chiavi non crescono nell&apos;ordine dei record della tabella Access, e la tabella del server tiene i suoi record nell&apos;ordine di id</translation>
+        <translation>le chiavi non sono crescenti nell&apos;ordine dei record della tabella Access, mentre la tabella del server tiene i record nell&apos;ordine di id</translation>
     </message>
     <message>
         <source>the store already holds records, and the import writes into an empty store only</source>
@@ -130,15 +130,15 @@
     </message>
     <message>
         <source>the connection broke while the import was committed: whether the records were written is not known</source>
-        <translation>la connessione si è interrotta mentre l&apos;importazione veniva confermata: non si sa se i record sono stati scritti</translation>
+        <translation>la connessione si è interrotta durante il commit dell&apos;importazione: non si sa se i record siano stati scritti</translation>
     </message>
     <message>
         <source>out of memory</source>
-        <translation>memoria insufficiente</translation>
+        <translation>memoria esaurita</translation>
     </message>
     <message>
         <source>the keys do not rise in the order of the Access table&apos;s records, and an existing store may keep its records in the order of their keys; a new cfg.mdb keeps both</source>
-        <translation>le chiavi non crescono nell&apos;ordine dei record della tabella Access, e un archivio esistente può tenere i suoi record nell&apos;ordine delle chiavi; un nuovo cfg.mdb mantiene entrambi</translation>
+        <translation>le chiavi non sono crescenti nell&apos;ordine dei record della tabella Access, e un archivio delle impostazioni esistente può tenere i record nell&apos;ordine delle chiavi; un nuovo cfg.mdb mantiene sia l&apos;ordine sia le chiavi</translation>
     </message>
     <message>
         <source>no file can be created in %1: %2</source>
@@ -156,11 +156,11 @@
     </message>
     <message>
         <source>it is not a file</source>
-        <translation>non è un file</translation>
+        <translation>cfg.mdb non è un file</translation>
     </message>
     <message>
         <source>it is an Access database file; move it aside first</source>
-        <translation>è un database Access; prima rinominarlo</translation>
+        <translation>cfg.mdb è un database Access; rinominarlo prima</translation>
     </message>
     <message>
         <source>the file is damaged: the Access reader stopped on it</source>
@@ -169,12 +169,12 @@
     <message>
         <source>the file is damaged or truncated: its catalogue lists %1 objects, %2 could be read</source>
         <extracomment>%1 is how many objects (tables, queries, ...) the file&apos;s catalogue lists, %2 how many could be read</extracomment>
-        <translation>il suo modulo %1 appartiene a un’altra versione del programma</translation>
+        <translation>il file è danneggiato o troncato: il suo catalogo elenca %1 oggetti, se ne sono potuti leggere %2</translation>
     </message>
     <message>
         <source>nothing was imported: %1 (%2)</source>
         <extracomment>%1 says why nothing was written; %2 is a sentence of its own that says where the store is, such as &quot;Settings store: /var/lib/varnel/cfg.mdb&quot;</extracomment>
-        <translation>Non è stato importato nulla: %1 (%2)</translation>
+        <translation>non è stato importato nulla: %1 (%2)</translation>
     </message>
     <message>
         <source>%1 records imported from table %2 of %3 (%4). %5</source>
@@ -186,12 +186,12 @@
     <name>CommandLine</name>
     <message>
         <source>Sets how the event printer lays out each event line. Without options it opens its window on the store cfg.mdb in the working directory, or on the server that VARNEL_STORE names.</source>
-        <translation>Imposta come la stampante degli eventi dispone ogni riga di evento. Senza opzioni apre la sua finestra sull&apos;archivio cfg.mdb nella cartella di lavoro, o sul server indicato da VARNEL_STORE.</translation>
+        <translation>Imposta come la stampante degli eventi dispone ogni riga di evento. Senza opzioni il programma apre la finestra sull&apos;archivio delle impostazioni cfg.mdb nella cartella di lavoro o sul server indicato in VARNEL_STORE.</translation>
     </message>
     <message>
         <source>unexpected argument &quot;%1&quot;; the program takes none</source>
         <extracomment>%1 is the argument that was given, as typed.</extracomment>
-        <translation>argomento inatteso «%1»; il programma non ne accetta</translation>
+        <translation>argomento non previsto “%1”; il programma non accetta argomenti</translation>
     </message>
     <message>
         <source>%1 goes with --import-access</source>
@@ -200,7 +200,7 @@
     </message>
     <message>
         <source>no display to open the window on: neither DISPLAY nor WAYLAND_DISPLAY is set</source>
-        <translation>nessuno schermo su cui aprire la finestra: né DISPLAY né WAYLAND_DISPLAY è impostata</translation>
+        <translation>nessuno schermo su cui aprire la finestra: non è impostata né DISPLAY né WAYLAND_DISPLAY</translation>
     </message>
     <message>
         <source>the window cannot be opened: the display that %1 names cannot be reached</source>
@@ -400,7 +400,7 @@
     </message>
     <message>
         <source>the store is in WAL mode and this user cannot create its shared-memory file in the folder</source>
-        <translation>l&apos;archivio è in modalità WAL e questo utente non può creare il suo file di memoria condivisa nella cartella</translation>
+        <translation>l&apos;archivio delle impostazioni è in modalità WAL e questo utente non può crearne il file di memoria condivisa nella cartella</translation>
     </message>
 </context>
 <context>
@@ -514,7 +514,7 @@
     <message>
         <source>the disk could not be read or written (%1)</source>
         <extracomment>%1 is the database engine&apos;s own words, in English</extracomment>
-        <translation>impossibile leggere o scrivere sul disco (%1)</translation>
+        <translation>errore di lettura o scrittura sul disco (%1)</translation>
     </message>
     <message>
         <source>access to the settings store was refused (%1)</source>

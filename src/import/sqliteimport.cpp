@@ -269,10 +269,12 @@ bool ImportIntoSqlite(const QString &path, const std::vector<JetRecord> &records
         return intoNewStore(path, records, reason);
     }
     if (!S_ISREG(status.st_mode)) {
+        //: "it" is the store's file, cfg.mdb in the working directory
         reason = QCoreApplication::translate("AccessImport", "it is not a file");
         return false;
     }
     if (isAccessFile(path)) {
+        //: "it" is the store's file, cfg.mdb in the working directory
         reason = QCoreApplication::translate("AccessImport",
                                              "it is an Access database file; move it aside first");
         return false;

@@ -155,6 +155,7 @@ bool PgConnection::connect()
 {
     drop();
     if (Clock::now() >= m_runEnds) {
+        //: %1 is a number of seconds
         m_reason = QCoreApplication::translate("RecordSet", "the server did not answer within %1 s")
                        .arg(secondsOf(m_bounds.runTimeoutMs));
         return false;
@@ -286,6 +287,7 @@ PgResult PgConnection::run(Send send, bool committing)
     if (until <= now) {
         // The run's time is spent: nothing more is sent, and the session,
         // which owes no answer, stays.
+        //: %1 is a number of seconds
         m_reason = QCoreApplication::translate("RecordSet", "the server did not answer within %1 s")
                        .arg(secondsOf(m_bounds.runTimeoutMs));
         return nullptr;
@@ -343,6 +345,7 @@ PgResult PgConnection::run(Send send, bool committing)
             // session dropped, never waited for longer.
             cancelWithoutWaiting(connection);
             drop();
+            //: %1 is a number of seconds
             m_reason = QCoreApplication::translate(
                            "RecordSet", "the server did not answer within %1 s, so the step was given "
                                         "up; whether the server still carries it out is not known")

@@ -96,13 +96,16 @@ bool PgRecordSet::failFromResult(const pg_result *result)
         return fail(QCoreApplication::translate("RecordSet", "the database has no table \"config\""));
     if (code == "42703") {
         const bool options = primary && QByteArray(primary).contains("options");
+        //: %1 is a field's name, Options or Id
         return fail(QCoreApplication::translate("RecordSet", "the table \"config\" has no field \"%1\"")
                         .arg(options ? QStringLiteral("Options") : QStringLiteral("Id")));
     }
     if (code == "55P03")
+        //: %1 is a number of milliseconds
         return fail(QCoreApplication::translate("RecordSet", "another program held a lock for longer than %1 ms")
                         .arg(m_lockTimeoutMs));
     if (code == "57014")
+        //: %1 is a number of seconds
         return fail(QCoreApplication::translate("RecordSet", "the server took longer than %1 s over the step, "
                                                              "so it cancelled it")
                         .arg(PgBounds{}.statementTimeoutMs / 1000));
@@ -464,6 +467,7 @@ QString PgRecordSet::writeProblem()
     if (!yes(2))
         problems << QCoreApplication::translate("RecordSet", "the role may not update the table \"config\"");
     if (!yes(4))
+        //: %1 is a sequence's name
         problems << QCoreApplication::translate("RecordSet", "the role may not use the sequence %1")
                         .arg(QString::fromUtf8(PQgetvalue(result.get(), 0, 3)));
     return problems.join(QStringLiteral("; "));
