@@ -31,6 +31,7 @@
     </message>
     <message>
         <source>Its integer key field.</source>
+        <extracomment>&quot;Its&quot; is the table&apos;s, the one --table names</extracomment>
         <translation>El campo clave entero de la tabla.</translation>
     </message>
     <message>
@@ -39,6 +40,7 @@
     </message>
     <message>
         <source>Its text field.</source>
+        <extracomment>&quot;Its&quot; is the table&apos;s, the one --table names</extracomment>
         <translation>El campo de texto de la tabla.</translation>
     </message>
     <message>
@@ -156,10 +158,12 @@
     </message>
     <message>
         <source>it is not a file</source>
+        <extracomment>&quot;it&quot; is the store&apos;s file, cfg.mdb in the working directory</extracomment>
         <translation>cfg.mdb no es un archivo</translation>
     </message>
     <message>
         <source>it is an Access database file; move it aside first</source>
+        <extracomment>&quot;it&quot; is the store&apos;s file, cfg.mdb in the working directory</extracomment>
         <translation>cfg.mdb es una base de datos de Access; renómbrelo primero</translation>
     </message>
     <message>
@@ -290,10 +294,12 @@
     </message>
     <message>
         <source>the table &quot;config&quot; has no field &quot;%1&quot;</source>
+        <extracomment>%1 is a field&apos;s name, Options or Id</extracomment>
         <translation>la tabla «config» no tiene el campo «%1»</translation>
     </message>
     <message>
         <source>another program held a lock for longer than %1 ms</source>
+        <extracomment>%1 is a number of milliseconds</extracomment>
         <translation>otro programa mantuvo un bloqueo durante más de %1 ms</translation>
     </message>
     <message>
@@ -360,6 +366,7 @@
     </message>
     <message>
         <source>the server did not answer within %1 s</source>
+        <extracomment>%1 is a number of seconds</extracomment>
         <translation>el servidor no respondió en un plazo de %1 s</translation>
     </message>
     <message>
@@ -368,10 +375,12 @@
     </message>
     <message>
         <source>the server did not answer within %1 s, so the step was given up; whether the server still carries it out is not known</source>
+        <extracomment>%1 is a number of seconds</extracomment>
         <translation>el servidor no respondió en un plazo de %1 s, así que se abandonó la operación; no se sabe si el servidor aún la llevará a cabo</translation>
     </message>
     <message>
         <source>the server took longer than %1 s over the step, so it cancelled it</source>
+        <extracomment>%1 is a number of seconds</extracomment>
         <translation>el servidor tardó más de %1 s en la operación, así que la canceló</translation>
     </message>
     <message>
@@ -392,6 +401,7 @@
     </message>
     <message>
         <source>the role may not use the sequence %1</source>
+        <extracomment>%1 is a sequence&apos;s name</extracomment>
         <translation>el rol no puede usar la secuencia %1</translation>
     </message>
     <message>

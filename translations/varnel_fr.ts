@@ -31,6 +31,7 @@
     </message>
     <message>
         <source>Its integer key field.</source>
+        <extracomment>&quot;Its&quot; is the table&apos;s, the one --table names</extracomment>
         <translation>Le champ clé de la table, de type entier.</translation>
     </message>
     <message>
@@ -39,6 +40,7 @@
     </message>
     <message>
         <source>Its text field.</source>
+        <extracomment>&quot;Its&quot; is the table&apos;s, the one --table names</extracomment>
         <translation>Le champ texte de la table.</translation>
     </message>
     <message>
@@ -156,10 +158,12 @@
     </message>
     <message>
         <source>it is not a file</source>
+        <extracomment>&quot;it&quot; is the store&apos;s file, cfg.mdb in the working directory</extracomment>
         <translation>cfg.mdb n’est pas un fichier</translation>
     </message>
     <message>
         <source>it is an Access database file; move it aside first</source>
+        <extracomment>&quot;it&quot; is the store&apos;s file, cfg.mdb in the working directory</extracomment>
         <translation>cfg.mdb est une base de données Access&#xa0;; renommez-le d’abord</translation>
     </message>
     <message>
@@ -290,10 +294,12 @@
     </message>
     <message>
         <source>the table &quot;config&quot; has no field &quot;%1&quot;</source>
+        <extracomment>%1 is a field&apos;s name, Options or Id</extracomment>
         <translation>la table «&#xa0;config&#xa0;» n’a pas de champ «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <source>another program held a lock for longer than %1 ms</source>
+        <extracomment>%1 is a number of milliseconds</extracomment>
         <translation>un autre programme a maintenu un verrou pendant plus de %1 ms</translation>
     </message>
     <message>
@@ -360,6 +366,7 @@
     </message>
     <message>
         <source>the server did not answer within %1 s</source>
+        <extracomment>%1 is a number of seconds</extracomment>
         <translation>le serveur n’a pas répondu dans un délai de %1 s</translation>
     </message>
     <message>
@@ -368,10 +375,12 @@
     </message>
     <message>
         <source>the server did not answer within %1 s, so the step was given up; whether the server still carries it out is not known</source>
+        <extracomment>%1 is a number of seconds</extracomment>
         <translation>le serveur n’a pas répondu dans un délai de %1 s, l’opération a donc été abandonnée&#xa0;; on ne sait pas si le serveur l’exécutera encore</translation>
     </message>
     <message>
         <source>the server took longer than %1 s over the step, so it cancelled it</source>
+        <extracomment>%1 is a number of seconds</extracomment>
         <translation>le serveur a mis plus de %1 s à exécuter l’opération, il l’a donc annulée</translation>
     </message>
     <message>
@@ -392,6 +401,7 @@
     </message>
     <message>
         <source>the role may not use the sequence %1</source>
+        <extracomment>%1 is a sequence&apos;s name</extracomment>
         <translation>le rôle ne peut pas utiliser la séquence %1</translation>
     </message>
     <message>
