@@ -183,7 +183,7 @@
     <message>
         <source>%1 records imported from table %2 of %3 (%4). %5</source>
         <extracomment>%1 is a number of records, %2 a table&apos;s name, %3 the Access file, %4 its engine (&quot;Jet 3&quot;, &quot;Jet 4&quot;); %5 is a sentence of its own that says where the store is, such as &quot;Settings store: /var/lib/varnel/cfg.mdb&quot;</extracomment>
-        <translation>%1 Datensätze aus der Tabelle %2 von %3 (%4) importiert. %5</translation>
+        <translation>%1 Datensätze aus der Tabelle %2 in %3 (%4) importiert. %5</translation>
     </message>
 </context>
 <context>
