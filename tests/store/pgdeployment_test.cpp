@@ -240,7 +240,8 @@ TEST(BoundsTest, AServerProcessStoppedAtEachStatementOfALoadOrASaveIsGivenUpWith
         {"UPDATE config SET Options = $1 WHERE Id = $2", 1, Run::Save, true},
         {"BEGIN", 0, Run::Append, false},
         {"LOCK TABLE config", 0, Run::Append, false},
-        {"SELECT Id FROM config ORDER BY Id LIMIT 4", 0, Run::Append, false},
+        // The first is the check inside the save's first change.
+        {"SELECT Id FROM config ORDER BY Id LIMIT 4", 1, Run::Append, false},
         {"SELECT max(Id)", 0, Run::Append, false},
         {"INSERT INTO config", 0, Run::Append, false},
         {"COMMIT", 0, Run::Append, false},
@@ -270,7 +271,7 @@ TEST(BoundsTest, AServerProcessStoppedAtEachStatementOfALoadOrASaveIsGivenUpWith
         if (c.lands)
             EXPECT_EQ(report, QString());
         else
-            EXPECT_TRUE(report.contains(kNoAnswer) || report.contains("did not answer")) << report.toStdString();
+            EXPECT_TRUE(report.contains(kNoAnswer)) << report.toStdString();
     }
 }
 
