@@ -175,6 +175,18 @@ TEST(FailoverTest, WithThePrimaryKilledOrFrozenAndTheStandbyPromotedTheSaveLands
         EXPECT_EQ(store.load(), QString());
 
         c.fault(primary);
+        // Before the promotion no host takes writes: the location names
+        // every host tried, not the last one.
+        {
+            PgRecordSet none(both);
+            std::vector<RecordValue> values;
+            EXPECT_FALSE(none.readFirst(4, values));
+            EXPECT_EQ(none.location(), QStringLiteral("server %1,%2 port %3,%4, database %5")
+                                           .arg(primary.socketDirectory(), standby->socketDirectory())
+                                           .arg(primary.port())
+                                           .arg(standby->port())
+                                           .arg(database.name()));
+        }
         standby->promote();
         QElapsedTimer took;
         took.start();
