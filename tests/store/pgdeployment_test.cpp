@@ -129,6 +129,25 @@ TEST(PoolerTest, TwoProcessesLoadAndSaveInTurnThroughOneServerConnectionAndLeave
     }
 }
 
+TEST(PoolerTest, OneSessionServesEveryLoadAndSaveOnADirectConnection)
+{
+    // Nothing of a transaction stays behind, yet the session does: a step
+    // does not connect anew.
+    PgDatabase database(TestServer(), kFourRecords);
+    const QString ours = QStringLiteral("SELECT pid FROM pg_stat_activity WHERE datname = '%1' AND "
+                                        "application_name = 'varnel'")
+                             .arg(database.name());
+    Store store(database.connectionString());
+    EXPECT_EQ(store.load(), QString());
+    const std::vector<PgRow> first = database.exec(ours);
+    ASSERT_EQ(first.size(), 1u);
+    for (int round = 0; round < 3; ++round) {
+        EXPECT_TRUE(store.save().ok());
+        EXPECT_EQ(store.load(), QString());
+    }
+    EXPECT_EQ(database.exec(ours), first);
+}
+
 // ---- a standby that takes over ----------------------------------------------------------
 
 // Waits until the standby holds what the primary committed.
