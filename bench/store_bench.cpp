@@ -4,7 +4,8 @@
 // What a save costs beyond the database's own work: RegPrintFont against the
 // floor of the same three UPDATE statements, each committing on its own, on
 // the same kind of file, and on a PostgreSQL server of the benchmark's own
-// over the same kind of connection (a Unix socket). The ratios are printed
+// over the same kind of connection (a Unix socket). Every save and floor
+// writes values that differ from the last ones, as a user's save does. The ratios are printed
 // after the runs; on the server, also what the save's check of the records
 // costs the server and what the client adds.
 //
@@ -35,6 +36,21 @@
 
 namespace {
 
+// What a user's saves write: values that change from one save to the next,
+// so that every save and every floor changes the records' pages.
+void changeSettings(PrintSettings &settings, std::int64_t iteration)
+{
+    settings.FontName = iteration % 2 ? QStringLiteral("Courier New") : QStringLiteral("Arial");
+    settings.FontSize = iteration % 2 ? QStringLiteral("9") : QStringLiteral("10");
+    settings.Separator = iteration % 2 ? QStringLiteral("|") : QStringLiteral(";");
+}
+
+// The floors' values for records 2 to 4, of the sizes the save writes, changing as its do.
+const QByteArray kFloorValues[2][3] = {
+    {"Arial", "10", "000 1\x14" "1\x0b" "1\x0e" "1\x0b" "0;"},
+    {"Courier New", "9", "000 1\x14" "1\x0b" "1\x0e" "1\x0b" "0|"},
+};
+
 // A fresh store with record 1 belonging to another program, records 2 to 4,
 // and other programs' records after them up to the given number.
 QString makeStore(const QTemporaryDir &dir, int records = 4)
@@ -59,7 +75,9 @@ void BM_RegPrintFont(benchmark::State &state)
     QTemporaryDir dir;
     SettingsStore store(makeStore(dir));
     PrintSettings settings;
+    std::int64_t iteration = 0;
     for (auto _ : state) {
+        changeSettings(settings, ++iteration);
         if (!store.RegPrintFont(settings).ok())
             state.SkipWithError("save failed");
     }
@@ -74,8 +92,9 @@ void BM_ThreeUpdatesFloor(benchmark::State &state)
     sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
     sqlite3_stmt *update = nullptr;
     sqlite3_prepare_v2(db, "UPDATE config SET Options = ?1 WHERE rowid = ?2", -1, &update, nullptr);
-    const QByteArray values[] = {"Courier", "12", "000 1\x14" "1\x0b" "1\x0e" "1\x0b" "0"};
+    std::int64_t iteration = 0;
     for (auto _ : state) {
+        const QByteArray *values = kFloorValues[++iteration % 2];
         for (int record = 0; record < 3; ++record) {
             sqlite3_bind_text(update, 1, values[record].constData(), int(values[record].size()),
                               SQLITE_STATIC);
@@ -95,7 +114,9 @@ void BM_SaveAtSize(benchmark::State &state)
     QTemporaryDir dir;
     SettingsStore store(makeStore(dir, int(state.range(0))));
     PrintSettings settings;
+    std::int64_t iteration = 0;
     for (auto _ : state) {
+        changeSettings(settings, ++iteration);
         if (!store.RegPrintFont(settings).ok())
             state.SkipWithError("save failed");
     }
@@ -137,7 +158,9 @@ void saveOnServer(benchmark::State &state, const PgDatabase &database)
     PrintSettings settings;
     if (!store.LoadPrintFont(settings).report().isEmpty()) // as the window does at start
         state.SkipWithError("load failed");
+    std::int64_t iteration = 0;
     for (auto _ : state) {
+        changeSettings(settings, ++iteration);
         if (!store.RegPrintFont(settings).ok())
             state.SkipWithError("save failed");
     }
@@ -195,27 +218,43 @@ void BM_LoadAtSizeOnServer(benchmark::State &state)
 }
 BENCHMARK(BM_LoadAtSizeOnServer)->Arg(4)->Arg(1000)->Arg(100000);
 
-// The three UPDATEs in a plain libpq loop over a connection of its own, the
-// first of them the given statement with the keys of the first four records
-// as its third parameter, when it takes one.
+// The three UPDATEs in a plain libpq loop over a direct connection of its
+// own, each as the save sends it: one round trip with the statement that
+// sets the transaction's bounds before it. The first of them is the given
+// statement, with the keys of the first four records as its third
+// parameter when it takes one.
 void updatesOnServer(benchmark::State &state, const char *first, int firstParameters)
 {
     const PgDatabase *database = serverStore(state);
     if (!database)
         return;
     PGconn *connection = PQconnectdb(database->connectionString().toUtf8().constData());
-    PQclear(PQprepare(connection, "first", first, firstParameters, nullptr));
-    PQclear(PQprepare(connection, "update", "UPDATE config SET Options = $1 WHERE Id = $2", 2, nullptr));
-    const char *const values[][3] = {
-        {"Courier", "2", "{1,2,3,4}"}, {"12", "3"}, {"000 1\x14" "1\x0b" "1\x0e" "1\x0b" "0", "4"}};
+    const char *bounds = "SELECT set_config('lock_timeout', '1000', true), "
+                         "set_config('statement_timeout', '5000', true)";
+    const char *update = "UPDATE config SET Options = $1 WHERE Id = $2";
+    const char *const keys[] = {"2", "3", "4"};
+    std::int64_t iteration = 0;
     for (auto _ : state) {
+        const QByteArray *values = kFloorValues[++iteration % 2];
         for (int record = 0; record < 3; ++record) {
-            PGresult *result = record == 0
-                ? PQexecPrepared(connection, "first", firstParameters, values[record], nullptr, nullptr, 0)
-                : PQexecPrepared(connection, "update", 2, values[record], nullptr, nullptr, 0);
-            if (PQresultStatus(result) != PGRES_COMMAND_OK || std::strcmp(PQcmdTuples(result), "1") != 0)
+            const char *const parameters[] = {values[record].constData(), keys[record], "{1,2,3,4}"};
+            PQenterPipelineMode(connection);
+            PQsendQueryParams(connection, bounds, 0, nullptr, nullptr, nullptr, nullptr, 0);
+            PQsendQueryParams(connection, record == 0 ? first : update, record == 0 ? firstParameters : 2,
+                              nullptr, parameters, nullptr, nullptr, 0);
+            PQpipelineSync(connection);
+            bool updated = false;
+            for (int statement = 0; statement < 2; ++statement) {
+                while (PGresult *result = PQgetResult(connection)) {
+                    updated = statement == 1 && PQresultStatus(result) == PGRES_COMMAND_OK
+                        && std::strcmp(PQcmdTuples(result), "1") == 0;
+                    PQclear(result);
+                }
+            }
+            PQclear(PQgetResult(connection)); // the sync
+            PQexitPipelineMode(connection);
+            if (!updated)
                 state.SkipWithError("update failed");
-            PQclear(result);
         }
     }
     PQfinish(connection);

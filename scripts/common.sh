@@ -31,7 +31,7 @@ BUILD_PACKAGES=(
 # against.
 TEST_PACKAGES=(
     clang libclang-rt-14-dev
-    postgresql-15
+    postgresql-15 pgbouncer
     xvfb xauth x11-utils xdotool xclip
     desktop-file-utils appstream libglib2.0-bin
     dpkg-dev binutils file lintian man-db groff-base

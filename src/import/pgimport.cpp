@@ -56,7 +56,7 @@ bool ImportIntoServer(const QString &text, const std::vector<JetRecord> &records
         return false;
     }
     PgConnection connection(connectionString, kImportBounds);
-    const bool opened = connection.open({});
+    const bool opened = connection.open();
     if (connection.location().known())
         where = connection.location();
     if (!opened) {
@@ -104,7 +104,7 @@ bool ImportIntoServer(const QString &text, const std::vector<JetRecord> &records
             return false;
     }
     if (!succeeded(run(transaction.commit()))) {
-        if (connection.commitUnknown())
+        if (connection.outcome() == PgOutcome::InDoubt)
             reason = QCoreApplication::translate(
                 "AccessImport",
                 "the connection broke while the import was committed: whether the records were "

@@ -109,10 +109,74 @@ void cancelWithoutWaiting(pg_conn *connection)
     }).detach();
 }
 
+// The connection string's hosts with the one that stopped answering moved
+// last, as "host", "hostaddr" and "port" values; empty when the string
+// names one host or not that one.
+std::vector<std::pair<const char *, QByteArray>> unansweringLast(const QByteArray &text, const QByteArray &host,
+                                                                 const QByteArray &port)
+{
+    std::vector<std::pair<const char *, QByteArray>> lists;
+    PQconninfoOption *options = PQconninfoParse(text.constData(), nullptr);
+    if (!options)
+        return lists;
+    QByteArray hosts, addresses, ports;
+    for (const PQconninfoOption *option = options; option->keyword; ++option) {
+        const QByteArray value = option->val ? QByteArray(option->val) : QByteArray();
+        if (std::strcmp(option->keyword, "host") == 0)
+            hosts = value;
+        else if (std::strcmp(option->keyword, "hostaddr") == 0)
+            addresses = value;
+        else if (std::strcmp(option->keyword, "port") == 0)
+            ports = value;
+    }
+    PQconninfoFree(options);
+    QList<QByteArray> hostList = hosts.split(','), addressList = addresses.split(','), portList = ports.split(',');
+    const auto count = hostList.size();
+    if (hosts.isEmpty() || count < 2)
+        return lists;
+    const bool portEach = portList.size() == count;
+    qsizetype at = -1;
+    for (qsizetype i = 0; i < count && at < 0; ++i) {
+        if (hostList[i] == host && (!portEach || portList[i] == port))
+            at = i;
+    }
+    if (at < 0)
+        return lists;
+    const auto toEnd = [at](QList<QByteArray> &list) { list.append(list.takeAt(at)); };
+    toEnd(hostList);
+    lists.emplace_back("host", hostList.join(','));
+    if (addressList.size() == count) {
+        toEnd(addressList);
+        lists.emplace_back("hostaddr", addressList.join(','));
+    }
+    if (portEach) {
+        toEnd(portList);
+        lists.emplace_back("port", portList.join(','));
+    }
+    return lists;
+}
+
+bool namesSeveralHosts(pg_conn *connection)
+{
+    bool several = false;
+    if (PQconninfoOption *options = PQconninfo(connection)) {
+        for (const PQconninfoOption *option = options; option->keyword; ++option) {
+            if (std::strcmp(option->keyword, "host") == 0 && option->val)
+                several = std::strchr(option->val, ',') != nullptr;
+        }
+        PQconninfoFree(options);
+    }
+    return several;
+}
+
 } // namespace
 
 PgConnection::PgConnection(ConnectionString &connectionString, PgBounds bounds)
-    : m_connectionString(connectionString), m_bounds(bounds)
+    : m_connectionString(connectionString), m_bounds(bounds),
+      // Our own numbers, not data: the statement is the same for every transaction.
+      m_setBounds("SELECT set_config('lock_timeout', '" + QByteArray::number(bounds.lockTimeoutMs)
+                  + "', true), set_config('statement_timeout', '" + QByteArray::number(bounds.statementTimeoutMs)
+                  + "', true)")
 {
     startRun();
 }
@@ -132,23 +196,24 @@ QString PgConnection::hideSecrets(QString text) const
 void PgConnection::drop()
 {
     m_connection.reset();
-    m_prepared = false;
 }
 
 bool PgConnection::idle() const
 {
-    return m_connection && m_prepared && PQstatus(m_connection.get()) == CONNECTION_OK
+    return m_connection && PQstatus(m_connection.get()) == CONNECTION_OK
         && PQtransactionStatus(m_connection.get()) == PQTRANS_IDLE;
 }
 
-bool PgConnection::open(std::span<const PgStatement> statements)
+int PgConnection::serverVersion() const
 {
-    m_openFailure.reset();
+    return m_connection ? PQserverVersion(m_connection.get()) : 0;
+}
+
+bool PgConnection::open()
+{
     if (m_connection && PQstatus(m_connection.get()) != CONNECTION_OK)
         drop();
-    if (!m_connection && !connect())
-        return false;
-    return m_prepared || setUpSession(statements);
+    return m_connection || connect();
 }
 
 bool PgConnection::connect()
@@ -164,14 +229,23 @@ bool PgConnection::connect()
     // settings win over our defaults, and our encoding over its. Over TCP a
     // peer that stops answering is noticed by the keepalives within seconds,
     // and data it does not acknowledge breaks the connection after the
-    // answer bound; libpq ignores both on a Unix socket.
+    // answer bound; libpq ignores both on a Unix socket. A host that stopped
+    // answering is tried after the others the string names, so a failover's
+    // new primary is reached within the run's time.
     const QByteArray userTimeout = QByteArray::number(m_bounds.answerTimeoutMs);
-    const char *const keywords[] = {"connect_timeout", "keepalives", "keepalives_idle",
-                                    "keepalives_interval", "keepalives_count", "tcp_user_timeout",
-                                    "fallback_application_name", "dbname", "client_encoding", nullptr};
-    const char *const values[] = {kDefaultConnectTimeout, "1", "5", "2", "2", userTimeout.constData(),
-                                  "varnel", m_connectionString.text.constData(), "UTF8", nullptr};
-    m_connection.reset(PQconnectdbParams(keywords, values, 1));
+    std::vector<const char *> keywords{"connect_timeout", "keepalives", "keepalives_idle",
+                                       "keepalives_interval", "keepalives_count", "tcp_user_timeout",
+                                       "fallback_application_name", "dbname", "client_encoding"};
+    std::vector<const char *> values{kDefaultConnectTimeout, "1", "5", "2", "2", userTimeout.constData(),
+                                     "varnel", m_connectionString.text.constData(), "UTF8"};
+    const auto reordered = unansweringLast(m_connectionString.text, m_unansweringHost, m_unansweringPort);
+    for (const auto &[keyword, value] : reordered) {
+        keywords.push_back(keyword);
+        values.push_back(value.constData());
+    }
+    keywords.push_back(nullptr);
+    values.push_back(nullptr);
+    m_connection.reset(PQconnectdbParams(keywords.data(), values.data(), 1));
     ++m_generation;
     if (!m_connection) {
         m_reason = QCoreApplication::translate("RecordSet", "out of memory");
@@ -180,17 +254,21 @@ bool PgConnection::connect()
     // The program writes no log: what the server says unasked (the notice
     // that it ends the session, say) is not printed.
     PQsetNoticeProcessor(m_connection.get(), ignoreNotice, nullptr);
+    const bool connected = PQstatus(m_connection.get()) == CONNECTION_OK;
+    // libpq names the last host it tried; when none of several answered,
+    // the connection string's own list says where the store is.
     const QString host = QString::fromUtf8(PQhost(m_connection.get()));
-    m_location = host.isEmpty() ? StoreLocation{}
-                                : ServerLocation(host, QString::fromUtf8(PQport(m_connection.get())),
-                                                 QString::fromUtf8(PQdb(m_connection.get())), {});
+    m_location = host.isEmpty() || (!connected && namesSeveralHosts(m_connection.get()))
+        ? StoreLocation{}
+        : ServerLocation(host, QString::fromUtf8(PQport(m_connection.get())),
+                         QString::fromUtf8(PQdb(m_connection.get())), {});
     // A password that libpq found in ~/.pgpass or the service file must not
     // show in a message either.
     const QByteArray password = PQpass(m_connection.get());
     std::vector<QByteArray> &secrets = m_connectionString.secrets;
     if (!password.isEmpty() && std::find(secrets.begin(), secrets.end(), password) == secrets.end())
         secrets.push_back(password);
-    if (PQstatus(m_connection.get()) != CONNECTION_OK) {
+    if (!connected) {
         QStringList words{hideSecrets(LibpqWords(PQerrorMessage(m_connection.get())))};
         const QString passwordFile = passwordFileProblem(m_connection.get());
         if (!passwordFile.isEmpty())
@@ -199,61 +277,24 @@ bool PgConnection::connect()
         drop();
         return false;
     }
+    m_unansweringHost.clear();
+    m_unansweringPort.clear();
     // Statements are sent and awaited against the deadline, never blocking.
     PQsetnonblocking(m_connection.get(), 1);
     return true;
 }
 
-bool PgConnection::setUpSession(std::span<const PgStatement> statements)
-{
-    // A lock held by another program makes a step wait lock_timeout at most,
-    // and the server gives up a statement after statement_timeout. Our
-    // statements look up one key each, which the same plan serves for every
-    // key, so none is planned again at each use.
-    const QByteArray lockTimeout = QByteArray::number(m_bounds.lockTimeoutMs);
-    const QByteArray statementTimeout = QByteArray::number(m_bounds.statementTimeoutMs);
-    const char *const values[] = {lockTimeout.constData(), statementTimeout.constData()};
-    PgResult settings = execParams("SELECT set_config('lock_timeout', $1, false),"
-                                   " set_config('statement_timeout', $2, false),"
-                                   " set_config('plan_cache_mode', 'force_generic_plan', false)",
-                                   2, values);
-    if (!settings || failed(settings.get())) {
-        m_openFailure = std::move(settings);
-        return false;
-    }
-    for (const PgStatement &statement : statements) {
-        PgResult result = run(
-            [&](pg_conn *connection) {
-                return PQsendPrepare(connection, statement.name, statement.sql, statement.parameters,
-                                     nullptr);
-            },
-            false);
-        if (!result || failed(result.get())) {
-            // Those that did get prepared go too, so the next try starts afresh.
-            const QString reason = m_reason;
-            if (m_connection)
-                exec("DEALLOCATE ALL");
-            m_reason = reason;
-            m_openFailure = std::move(result);
-            return false;
-        }
-    }
-    m_prepared = true;
-    return true;
-}
-
 PgResult PgConnection::exec(const char *sql)
 {
+    if (idle())
+        return pipelined(sql, 0, nullptr, false);
     return run([sql](pg_conn *connection) { return PQsendQuery(connection, sql); }, false);
-}
-
-PgResult PgConnection::commit()
-{
-    return run([](pg_conn *connection) { return PQsendQuery(connection, "COMMIT"); }, true);
 }
 
 PgResult PgConnection::execParams(const char *sql, int count, const char *const *values)
 {
+    if (idle())
+        return pipelined(sql, count, values, false);
     return run(
         [&](pg_conn *connection) {
             return PQsendQueryParams(connection, sql, count, nullptr, values, nullptr, nullptr, 0);
@@ -261,24 +302,47 @@ PgResult PgConnection::execParams(const char *sql, int count, const char *const 
         false);
 }
 
-PgResult PgConnection::execPrepared(const char *name, int count, const char *const *values)
+PgResult PgConnection::begin(const char *sql)
 {
+    return pipelined(sql, 0, nullptr, true);
+}
+
+PgResult PgConnection::commit()
+{
+    return run([](pg_conn *connection) { return PQsendQuery(connection, "COMMIT"); }, true);
+}
+
+PgResult PgConnection::pipelined(const char *sql, int count, const char *const *values, bool boundsAfter)
+{
+    // A statement outside a transaction and the bounds, both unnamed, go in
+    // one round trip that the server runs as one transaction: the bounds
+    // hold for the statement and end with it. A BEGIN takes them after it,
+    // for the whole transaction it opens.
+    const auto sendBounds = [this](pg_conn *connection) {
+        return PQsendQueryParams(connection, m_setBounds.constData(), 0, nullptr, nullptr, nullptr, nullptr, 0);
+    };
+    const auto sendStatement = [&](pg_conn *connection) {
+        return PQsendQueryParams(connection, sql, count, nullptr, values, nullptr, nullptr, 0);
+    };
     return run(
         [&](pg_conn *connection) {
-            return PQsendQueryPrepared(connection, name, count, values, nullptr, nullptr, 0);
+            if (!PQenterPipelineMode(connection))
+                return 0;
+            const int sent = boundsAfter ? sendStatement(connection) && sendBounds(connection)
+                                         : sendBounds(connection) && sendStatement(connection);
+            return int(sent && PQpipelineSync(connection));
         },
-        false);
+        !boundsAfter, boundsAfter ? 0 : 1);
 }
 
 template <typename Send>
-PgResult PgConnection::run(Send send, bool committing)
+PgResult PgConnection::run(Send send, bool mayCommit, int answerIndex)
 {
-    m_lost = false;
-    m_commitUnknown = false;
+    m_outcome = PgOutcome::Done;
     m_reason.clear();
     pg_conn *connection = m_connection.get();
     if (!connection) {
-        m_lost = true;
+        m_outcome = PgOutcome::Lost;
         m_reason = QCoreApplication::translate("RecordSet", "the connection to the server was lost");
         return nullptr;
     }
@@ -287,6 +351,7 @@ PgResult PgConnection::run(Send send, bool committing)
     if (until <= now) {
         // The run's time is spent: nothing more is sent, and the session,
         // which owes no answer, stays.
+        m_outcome = PgOutcome::Failed;
         //: %1 is a number of seconds
         m_reason = QCoreApplication::translate("RecordSet", "the server did not answer within %1 s")
                        .arg(secondsOf(m_bounds.runTimeoutMs));
@@ -307,8 +372,13 @@ PgResult PgConnection::run(Send send, bool committing)
         }
     };
     // The same steps and system calls as libpq's own blocking calls (send,
-    // wait, read), so the deadline costs a save next to nothing.
-    PgResult last;
+    // wait, read), so the deadline costs a save next to nothing. In a
+    // pipeline, each statement's results end with a null and the whole with
+    // the sync; the answer is the statement's result, or the first failure.
+    const bool pipeline = answerIndex >= 0;
+    PgResult answer;
+    PgResult failure;
+    int index = 0;
     bool answered = false;
     if (send(connection)) {
         int flushed;
@@ -335,16 +405,33 @@ PgResult PgConnection::run(Send send, bool committing)
             }
             PGresult *next = PQgetResult(connection);
             if (!next) {
+                if (pipeline && PQstatus(connection) == CONNECTION_OK) {
+                    ++index; // the next statement's results follow
+                    continue;
+                }
                 answered = true;
                 break;
             }
-            last.reset(next);
+            PgResult result(next);
+            const ExecStatusType status = PQresultStatus(next);
+            if (status == PGRES_PIPELINE_SYNC) {
+                answered = true;
+                break;
+            }
+            if (status != PGRES_PIPELINE_ABORTED && failed(next) && !failure)
+                failure = std::move(result);
+            else if (!pipeline || index == answerIndex)
+                answer = std::move(result);
         }
         if (!answered) {
             // The server does not answer: what it runs is cancelled and the
-            // session dropped, never waited for longer.
+            // session dropped, never waited for longer; the next connection
+            // tries this host last.
+            m_unansweringHost = PQhost(connection);
+            m_unansweringPort = PQport(connection);
             cancelWithoutWaiting(connection);
             drop();
+            m_outcome = PgOutcome::NoAnswer;
             //: %1 is a number of seconds
             m_reason = QCoreApplication::translate(
                            "RecordSet", "the server did not answer within %1 s, so the step was given "
@@ -356,23 +443,32 @@ PgResult PgConnection::run(Send send, bool committing)
     }
     if (PQstatus(connection) == CONNECTION_BAD) {
         // libpq answers at once on a broken connection: an error result, then none.
-        while (PGresult *next = PQgetResult(connection))
-            last.reset(next);
-    }
-    if (last && !failed(last.get()))
-        return last;
-    const char *primary = last ? PQresultErrorField(last.get(), PG_DIAG_MESSAGE_PRIMARY) : nullptr;
-    m_reason = hideSecrets(LibpqWords(primary ? primary : PQerrorMessage(connection)));
-    if (PQstatus(connection) == CONNECTION_BAD || endsSession(last.get())) {
-        m_lost = true;
-        m_commitUnknown = committing;
+        while (PGresult *next = PQgetResult(connection)) {
+            if (!failure && failed(next))
+                failure.reset(next);
+            else
+                PQclear(next);
+        }
+    } else if (pipeline && !PQexitPipelineMode(connection)) {
+        // Results the server still owes: the session is no use for the next step.
         drop();
     }
-    return last;
+    if (!failure && answer)
+        return answer;
+    if (!failure)
+        failure = std::move(answer);
+    const char *primary = failure ? PQresultErrorField(failure.get(), PG_DIAG_MESSAGE_PRIMARY) : nullptr;
+    m_reason = hideSecrets(LibpqWords(primary ? primary : PQerrorMessage(connection)));
+    m_outcome = PgOutcome::Failed;
+    if (!m_connection || PQstatus(connection) == CONNECTION_BAD || endsSession(failure.get())) {
+        m_outcome = mayCommit ? PgOutcome::InDoubt : PgOutcome::Lost;
+        drop();
+    }
+    return failure;
 }
 
 PgTransaction::PgTransaction(PgConnection &connection, const char *begin, bool editing)
-    : m_connection(connection), m_generation(connection.generation()), m_began(connection.exec(begin)),
+    : m_connection(connection), m_generation(connection.generation()), m_began(connection.begin(begin)),
       m_editing(editing)
 {
 }

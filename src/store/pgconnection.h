@@ -9,7 +9,6 @@
 
 #include <chrono>
 #include <memory>
-#include <span>
 
 struct pg_conn;
 struct pg_result;
@@ -18,13 +17,6 @@ struct PgResultClearer {
     void operator()(pg_result *result) const;
 };
 using PgResult = std::unique_ptr<pg_result, PgResultClearer>;
-
-// A statement the connection prepares on every session it opens.
-struct PgStatement {
-    const char *name;
-    const char *sql;
-    int parameters;
-};
 
 // The bounds of a server's steps. A statement the server runs for longer
 // than statementTimeoutMs is cancelled by the server itself; a server that
@@ -38,12 +30,23 @@ struct PgBounds {
     int runTimeoutMs = 10000;
 };
 
+// How the last statement ended, for the one rule that decides what runs again.
+enum class PgOutcome {
+    Done,
+    Failed,   // the server said no, with its reason
+    Lost,     // the connection broke inside a transaction that had not reached its COMMIT
+    InDoubt,  // the connection broke once the server may have committed
+    NoAnswer, // the server did not answer in time and the statement was given up
+};
+
 // One session with the server, made when it is first needed and again after
-// it broke: connecting, setting the session up, preparing the statements,
-// and running each statement within the bounds. A statement that finds the
-// connection broken (libpq lost it, the server ended the session, or an error
-// of class 08), or that the server did not answer in time, drops the
-// connection, so the next open() connects anew.
+// it broke, and every statement of ours run on it within the bounds. Nothing
+// of ours outlives a transaction, so the session may be one a connection
+// pooler hands to another program between two of them: statements are
+// unnamed, and the bounds are set for each transaction, never for the
+// session. A statement that finds the connection broken (libpq lost it, the
+// server ended the session, or an error of class 08), or that the server did
+// not answer in time, drops the connection, so the next open() connects anew.
 class PgConnection {
 public:
     PgConnection(ConnectionString &connectionString, PgBounds bounds);
@@ -53,9 +56,9 @@ public:
 
     // A load or a save begins: the run's time starts.
     void startRun();
-    // Connected, the session set up and the statements prepared; connects
-    // when there is no connection. False with reason() when that failed.
-    bool open(std::span<const PgStatement> statements);
+    // Connected; connects when there is no connection. False with reason()
+    // when that failed.
+    bool open();
     // Open, with no transaction begun.
     bool idle() const;
     // Forgets the connection; the next open() connects anew.
@@ -63,30 +66,31 @@ public:
 
     // Each returns the statement's result, or nullptr when there is none
     // (the connection broke before one came, or the server did not answer
-    // in time); reason() then says why.
+    // in time); outcome() and reason() then say how and why. A statement
+    // sent outside a transaction is its own transaction, with the bounds.
     PgResult exec(const char *sql);
     PgResult execParams(const char *sql, int count, const char *const *values);
-    PgResult execPrepared(const char *name, int count, const char *const *values);
-    // COMMIT; should the connection break before the server answers, whether
-    // it committed is unknown: commitUnknown() says so.
+    // BEGIN (of any kind), the bounds set for that transaction alone.
+    PgResult begin(const char *sql);
+    // COMMIT; should the connection break before the server answers, the
+    // outcome is in doubt.
     PgResult commit();
 
+    PgOutcome outcome() const { return m_outcome; }
     // The last statement found the connection broken (it is dropped).
-    bool lost() const { return m_lost; }
-    // The last statement that broke the connection was a COMMIT.
-    bool commitUnknown() const { return m_commitUnknown; }
+    bool lost() const { return m_outcome == PgOutcome::Lost || m_outcome == PgOutcome::InDoubt; }
     // Counts the connections made, so a transaction knows whether the one
     // it began on is still there.
     unsigned generation() const { return m_generation; }
     // Why the last connection or statement failed, in libpq's words kept in
     // shape, or ours; never with a password.
     QString reason() const { return m_reason; }
-    // The server's answer that made open() fail, for its SQLSTATE; nullptr
-    // when there was none (the connection failed).
-    const pg_result *openFailure() const { return m_openFailure.get(); }
+    // The server's number, 150004 for 15.4, of the connection open.
+    int serverVersion() const;
 
-    // The server, port and database of the last connection tried, made or
-    // not; not known before the first or when libpq named no host.
+    // The server, port and database that answered last; not known before
+    // the first, when libpq named no host, or when none of several hosts
+    // answered.
     StoreLocation location() const { return m_location; }
 
     pg_conn *get() const { return m_connection.get(); }
@@ -96,22 +100,28 @@ private:
         void operator()(pg_conn *connection) const;
     };
     bool connect();
-    bool setUpSession(std::span<const PgStatement> statements);
+    // The statement and the bounds in one round trip: the bounds first for
+    // a statement that is its own transaction, after it for a BEGIN.
+    PgResult pipelined(const char *sql, int count, const char *const *values, bool boundsAfter);
+    // Sends and awaits within the bounds. A pipeline's answer is the result
+    // of its statement answerIndex; a broken connection leaves the outcome
+    // in doubt when what was sent may have committed.
     template <typename Send>
-    PgResult run(Send send, bool committing);
+    PgResult run(Send send, bool mayCommit, int answerIndex = -1);
     QString hideSecrets(QString text) const;
 
     ConnectionString &m_connectionString;
     PgBounds m_bounds;
+    QByteArray m_setBounds;
     std::unique_ptr<pg_conn, Closer> m_connection;
-    bool m_prepared = false;
-    bool m_lost = false;
-    bool m_commitUnknown = false;
+    PgOutcome m_outcome = PgOutcome::Done;
     unsigned m_generation = 0;
     std::chrono::steady_clock::time_point m_runEnds;
     QString m_reason;
-    PgResult m_openFailure;
     StoreLocation m_location;
+    // "host" and "port" of the server that stopped answering, tried last by
+    // the next connection when the string names others.
+    QByteArray m_unansweringHost, m_unansweringPort;
 };
 
 // A transaction of one connection: begun by its constructor, committed by

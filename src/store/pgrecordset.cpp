@@ -13,31 +13,27 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <thread>
 #include <utility>
 
 namespace {
 
-// Prepared once per connection; every value travels as a bound parameter.
-constexpr const char *kSelectIds = "varnel_select_ids";
-constexpr const char *kSelectValue = "varnel_select_value";
-constexpr const char *kSelectValueLocking = "varnel_select_value_locking";
-constexpr const char *kUpdate = "varnel_update";
-constexpr const char *kInsert = "varnel_insert";
-constexpr const char *kUpdateConfirming = "varnel_update_confirming";
-constexpr const char *kSelectLastId = "varnel_select_last_id";
-
-// The first records only, through the key's index, so that what a load or a
-// save sends and reads does not grow with the table.
+// Unnamed statements, every value a bound parameter. The first records
+// only, through the key's index, so that what a load or a save sends and
+// reads does not grow with the table.
 static_assert(kRecordsHeld == 4, "the statements below read the first four records");
-const PgStatement kStatements[] = {
-    {kSelectIds, "SELECT Id FROM config ORDER BY Id LIMIT 4", 0},
-    {kSelectValue, "SELECT Options FROM config WHERE Id = $1", 1},
-    {kSelectValueLocking, "SELECT Options FROM config WHERE Id = $1 FOR UPDATE", 1},
-    {kUpdate, "UPDATE config SET Options = $1 WHERE Id = $2", 2},
-    {kInsert, "INSERT INTO config (Options) VALUES ($1) RETURNING Id", 1},
-    {kUpdateConfirming, kPgUpdateConfirmingSql, 3},
-    {kSelectLastId, "SELECT max(Id)::bigint FROM config", 0},
-};
+constexpr const char *kSelectIds = "SELECT Id FROM config ORDER BY Id LIMIT 4";
+constexpr const char *kSelectValue = "SELECT Options FROM config WHERE Id = $1";
+constexpr const char *kSelectValueLocking = "SELECT Options FROM config WHERE Id = $1 FOR UPDATE";
+constexpr const char *kUpdate = "UPDATE config SET Options = $1 WHERE Id = $2";
+constexpr const char *kSelectLastId = "SELECT max(Id)::bigint FROM config";
+// The transaction's id comes back with the key, so that a COMMIT whose
+// answer is lost can be looked up on the next connection.
+constexpr const char *kInsert = "INSERT INTO config (Options) VALUES ($1) RETURNING Id, pg_current_xact_id()::text";
+constexpr const char *kInsertBefore13 = "INSERT INTO config (Options) VALUES ($1) RETURNING Id, txid_current()::text";
+constexpr const char *kCommitStatus = "SELECT pg_xact_status($1::xid8)";
+constexpr const char *kCommitStatusBefore13 = "SELECT txid_status($1::bigint)";
+constexpr int kVersion13 = 130000;
 
 // A key as a parameter's text; a save sends a few each, so without the
 // allocations of a QByteArray.
@@ -60,6 +56,13 @@ std::string keyArray(const std::vector<qint64> &keys)
         text += KeyText(key).text();
     }
     return text + '}';
+}
+
+QString commitNotKnown()
+{
+    return QCoreApplication::translate("RecordSet",
+                                       "the connection to the server broke while the record was being committed, "
+                                       "so whether it was written is not known");
 }
 
 } // namespace
@@ -131,31 +134,92 @@ bool PgRecordSet::open(const PgTransaction *carriedOn)
     // run the step outside its snapshot or its lock.
     if (carriedOn && !carriedOn->alive())
         return fail(QCoreApplication::translate("RecordSet", "the connection to the server was lost"));
-    return m_connection.open(kStatements) || failFromResult(m_connection.openFailure());
+    return m_connection.open() || fail(m_connection.reason());
 }
 
 template <typename Step>
-bool PgRecordSet::onceMore(bool repeatable, Step step)
+bool PgRecordSet::runStep(StepKind kind, Step step)
 {
-    // A connection broken while the step ran (the server restarted, say)
-    // committed nothing of a transaction that did not reach its COMMIT, so
-    // the step runs again on a new one. Not when the COMMIT itself was lost,
-    // for it may have committed and an append would then be made twice; nor
-    // when the step carries on a transaction that an earlier step began (the
-    // lock of an edit, the snapshot of a load), which went with the
-    // connection. A change outside a transaction writes the same value into
-    // the same record again, which cannot write twice.
+    m_stepKind = kind;
     if (step())
         return true;
-    if (repeatable && m_connection.lost() && !m_connection.commitUnknown() && step())
+    switch (afterFailure()) {
+    case Next::Succeeded:
         return true;
+    case Next::RunAgain:
+        if (step())
+            return true;
+        break;
+    case Next::Stop:
+        break;
+    }
+    // A step that failed marks the connection to be made anew by the next Refresh.
     m_renew = true;
     return false;
 }
 
+PgRecordSet::Next PgRecordSet::afterFailure()
+{
+    // As a transactor does: a step whose connection broke before it could
+    // commit wrote nothing, so it runs again on a new connection; one whose
+    // COMMIT may have landed runs again only when running it twice writes
+    // nothing twice. Never a step that carries on a transaction an earlier
+    // step began (the lock of an edit, the snapshot of a load), which went
+    // with the connection.
+    const bool carriedOn = m_stepKind == StepKind::CarriedOn;
+    switch (m_connection.outcome()) {
+    case PgOutcome::Done:
+    case PgOutcome::Failed:
+        return Next::Stop;
+    case PgOutcome::Lost:
+        return carriedOn ? Next::Stop : Next::RunAgain;
+    case PgOutcome::InDoubt:
+        if (m_stepKind == StepKind::Append)
+            return appendCommitted();
+        // A read, or a change by position outside any transaction: the same
+        // value into the same record again.
+        return carriedOn ? Next::Stop : Next::RunAgain;
+    case PgOutcome::NoAnswer:
+        // The server may still carry the change out, but running it again
+        // on a new connection writes the same value into the same record.
+        return m_stepKind == StepKind::UpdateByPosition ? Next::RunAgain : Next::Stop;
+    }
+    return Next::Stop;
+}
+
+PgRecordSet::Next PgRecordSet::appendCommitted()
+{
+    // The server knows whether the transaction committed, unless it is a
+    // standby that never received it, or its id is long gone.
+    if (m_appendCommitting.transaction.isEmpty())
+        return Next::Stop;
+    const char *const values[] = {m_appendCommitting.transaction.constData()};
+    while (m_connection.open()) {
+        const bool before13 = m_connection.serverVersion() < kVersion13;
+        const PgResult result =
+            m_connection.execParams(before13 ? kCommitStatusBefore13 : kCommitStatus, 1, values);
+        if (PQresultStatus(result.get()) != PGRES_TUPLES_OK || PQntuples(result.get()) != 1
+            || PQgetisnull(result.get(), 0, 0))
+            break;
+        const QByteArray status = PQgetvalue(result.get(), 0, 0);
+        if (status == "committed") {
+            m_records.appended(m_appendCommitting.key);
+            return Next::Succeeded;
+        }
+        if (status == "aborted")
+            return Next::RunAgain;
+        // In progress: the server has not yet noticed that the session is
+        // gone; it rolls back or commits within moments, and the run's
+        // bound ends the waiting.
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    fail(commitNotKnown());
+    return Next::Stop;
+}
+
 bool PgRecordSet::readKeys(std::vector<qint64> &keys)
 {
-    PgResult result = m_connection.execPrepared(kSelectIds, 0, nullptr);
+    PgResult result = m_connection.execParams(kSelectIds, 0, nullptr);
     if (PQresultStatus(result.get()) != PGRES_TUPLES_OK)
         return failFromResult(result.get());
     keys.clear();
@@ -168,7 +232,7 @@ bool PgRecordSet::readKeys(std::vector<qint64> &keys)
 
 bool PgRecordSet::readLastKey(std::optional<qint64> &key)
 {
-    PgResult result(PQexecPrepared(m_connection.get(), kSelectLastId, 0, nullptr, nullptr, nullptr, 0));
+    PgResult result = m_connection.execParams(kSelectLastId, 0, nullptr);
     if (PQresultStatus(result.get()) != PGRES_TUPLES_OK)
         return failFromResult(result.get());
     key.reset();
@@ -216,7 +280,7 @@ bool PgRecordSet::Refresh(Purpose purpose)
         m_keysUnconfirmed = true;
         return true;
     }
-    return onceMore(true, [&] { return open(nullptr) && readRecordSet(purpose); });
+    return runStep(StepKind::Read, [&] { return open(nullptr) && readRecordSet(purpose); });
 }
 
 void PgRecordSet::EndRead()
@@ -240,10 +304,8 @@ bool PgRecordSet::commit(PgTransaction &transaction)
     const PgResult result = transaction.commit();
     if (PQresultStatus(result.get()) == PGRES_COMMAND_OK)
         return true;
-    if (m_connection.commitUnknown())
-        return fail(QCoreApplication::translate(
-            "RecordSet", "the connection to the server broke while the record was being committed, "
-                         "so whether it was written is not known"));
+    if (m_connection.outcome() == PgOutcome::InDoubt)
+        return fail(commitNotKnown());
     return failFromResult(result.get());
 }
 
@@ -266,7 +328,10 @@ bool PgRecordSet::Update()
     // The bytes as they were given: the server checks them against the
     // database's encoding.
     const char *value = m_pendingValue ? m_pendingValue->bytes.constData() : nullptr;
-    return onceMore(!transaction, [&] {
+    const StepKind kind = transaction ? StepKind::CarriedOn
+                          : pending == Pending::Adding ? StepKind::Append
+                                                       : StepKind::UpdateByPosition;
+    return runStep(kind, [&] {
         if (m_pendingValue && m_pendingValue->bytes.contains('\0')) {
             // A server's text cannot hold it, and cutting the text short there
             // would store something else than what was saved.
@@ -289,7 +354,7 @@ bool PgRecordSet::change(const char *utf8)
         return changeConfirmingKeys(utf8);
     const KeyText id(m_records.currentKey());
     const char *const values[] = {utf8, id.text()};
-    PgResult result = m_connection.execPrepared(kUpdate, 2, values);
+    PgResult result = m_connection.execParams(kUpdate, 2, values);
     if (PQresultStatus(result.get()) != PGRES_COMMAND_OK)
         return failFromResult(result.get());
     if (std::strcmp(PQcmdTuples(result.get()), "1") != 0)
@@ -302,7 +367,7 @@ bool PgRecordSet::changeConfirmingKeys(const char *utf8)
     const KeyText id(m_records.currentKey());
     const std::string keys = keyArray(m_records.keys());
     const char *const values[] = {utf8, id.text(), keys.c_str()};
-    PgResult result = m_connection.execPrepared(kUpdateConfirming, 3, values);
+    PgResult result = m_connection.execParams(kPgUpdateConfirmingSql, 3, values);
     if (PQresultStatus(result.get()) != PGRES_COMMAND_OK)
         return failFromResult(result.get());
     if (std::strcmp(PQcmdTuples(result.get()), "1") == 0) {
@@ -341,6 +406,10 @@ bool PgRecordSet::positionLost()
 
 bool PgRecordSet::append(const char *utf8)
 {
+    // Whatever step found the record set's end, what runs again after a
+    // lost COMMIT is decided as for an append.
+    m_stepKind = StepKind::Append;
+    m_appendCommitting = {};
     if (m_appendsStopped)
         return fail(QCoreApplication::translate(
             "RecordSet", "another program deleted records since the save began, so a "
@@ -367,7 +436,8 @@ bool PgRecordSet::append(const char *utf8)
             "RecordSet", "another program added or deleted records since the save began"));
 
     const char *const values[] = {utf8};
-    PgResult result = m_connection.execPrepared(kInsert, 1, values);
+    const bool before13 = m_connection.serverVersion() < kVersion13;
+    PgResult result = m_connection.execParams(before13 ? kInsertBefore13 : kInsert, 1, values);
     if (PQresultStatus(result.get()) != PGRES_TUPLES_OK)
         return failFromResult(result.get());
     if (PQntuples(result.get()) != 1)
@@ -377,8 +447,10 @@ bool PgRecordSet::append(const char *utf8)
     if (last && id <= *last)
         return fail(QCoreApplication::translate(
             "RecordSet", "the table's Id sequence gave a new record a key below the last"));
+    m_appendCommitting = {id, PQgetvalue(result.get(), 0, 1)};
     if (!commit(*transaction))
         return false;
+    m_appendCommitting = {};
     m_records.appended(id);
     return true;
 }
@@ -408,7 +480,7 @@ bool PgRecordSet::Value(RecordValue &value)
     // lock timeout.
     const bool forEdit = m_pending == Pending::Editing;
     PgResult result;
-    const bool read = onceMore(!m_transaction, [&] {
+    const bool read = runStep(m_transaction ? StepKind::CarriedOn : StepKind::Read, [&] {
         if (!open(m_transaction.get()))
             return false;
         if (forEdit && !(m_transaction && m_transaction->editing()) && !beginEdit()) {
@@ -417,7 +489,7 @@ bool PgRecordSet::Value(RecordValue &value)
         }
         const KeyText id(m_records.currentKey());
         const char *const values[] = {id.text()};
-        result = m_connection.execPrepared(forEdit ? kSelectValueLocking : kSelectValue, 1, values);
+        result = m_connection.execParams(forEdit ? kSelectValueLocking : kSelectValue, 1, values);
         if (PQresultStatus(result.get()) != PGRES_TUPLES_OK) {
             failFromResult(result.get());
             if (forEdit)

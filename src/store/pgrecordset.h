@@ -31,8 +31,10 @@ inline constexpr const char *kPgUpdateConfirmingSql =
 // URI or key=value pairs; a password is never taken from it, only from
 // libpq's own places (~/.pgpass, the service file). The server is reached at
 // the first Refresh and the connection kept for the life of the object. A
-// step that finds it broken (the server restarted) connects again once and
-// runs again, when nothing of it can have committed; after a step that
+// step that finds it broken (the server restarted, a standby took over)
+// connects again once and runs again when that cannot write twice: nothing
+// of it committed, or it changes a record by position; an append whose
+// COMMIT lost its answer asks the server how it ended. After a step that
 // failed, the next Refresh starts on a new connection. Every step is bounded
 // in time (see PgBounds).
 //
@@ -67,14 +69,19 @@ protected:
     void EndRead() override;
 
 private:
-    // Connected, the session set up and the statements prepared, on the
-    // connection that the transaction a step carries on began on, if any.
+    // Connected, on the connection that the transaction a step carries on
+    // began on, if any.
     bool open(const PgTransaction *carriedOn);
-    // Runs a step, and once more on a new connection when the connection
-    // broke in it and running it again cannot write twice. A step that
-    // fails marks the connection to be made anew by the next Refresh.
+    // What a step is, for what may run again after it failed.
+    enum class StepKind { Read, UpdateByPosition, Append, CarriedOn };
+    enum class Next { Stop, RunAgain, Succeeded };
+    // Runs a step, and once more on a new connection when afterFailure()
+    // says so. The one rule for every step of the record set.
     template <typename Step>
-    bool onceMore(bool repeatable, Step step);
+    bool runStep(StepKind kind, Step step);
+    Next afterFailure();
+    // Asks the server how the append's lost COMMIT ended.
+    Next appendCommitted();
     bool readKeys(std::vector<qint64> &keys);
     // The table's largest key; nullopt for an empty table.
     bool readLastKey(std::optional<qint64> &key);
@@ -113,4 +120,11 @@ private:
     // Records vanished from under the position of this save: no append can
     // take the place the save means for it until the next Refresh.
     bool m_appendsStopped = false;
+
+    StepKind m_stepKind = StepKind::Read;
+    // The key and the transaction's id of an append whose COMMIT was sent.
+    struct AppendCommitting {
+        qint64 key = 0;
+        QByteArray transaction;
+    } m_appendCommitting;
 };

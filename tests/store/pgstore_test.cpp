@@ -524,7 +524,7 @@ private:
     pid_t m_pid;
 };
 
-TEST(BoundsTest, AServerProcessThatStopsAnsweringIsGivenUpWithinTheDeadline)
+TEST(BoundsTest, AChangeWhoseServerProcessStopsAnsweringRunsAgainOnANewSession)
 {
     PgDatabase database(TestServer(), {kRecord1, "Arial", "10", "old", kRecord5});
     const std::vector<PgRow> before = database.rows();
@@ -536,6 +536,8 @@ TEST(BoundsTest, AServerProcessThatStopsAnsweringIsGivenUpWithinTheDeadline)
     ASSERT_EQ(backends.size(), 1u);
     StoppedProcess stopped(pid_t(backends[0].at(0)->toInt()));
 
+    // The first change is given up after the answer's bound and runs again
+    // on a new session: it writes the same value into the same record.
     QElapsedTimer took;
     took.start();
     const StoreResult saved = store.store.RegPrintFont(toSave());
@@ -543,15 +545,8 @@ TEST(BoundsTest, AServerProcessThatStopsAnsweringIsGivenUpWithinTheDeadline)
     RecordProperty("save_ms", std::to_string(elapsed));
     EXPECT_GE(elapsed, 6500);
     EXPECT_LE(elapsed, 9000);
-    ASSERT_EQ(saved.failures.size(), 1u);
-    EXPECT_EQ(saved.failures[0].step, StoreStep::FontName);
-    EXPECT_EQ(saved.failures[0].reason,
-              "the server did not answer within 7 s, so the step was given up; whether the server still "
-              "carries it out is not known");
-    // The other steps ran on a session of their own.
-    const Options now = database.options();
-    EXPECT_EQ(now.at(2), "9");
-    EXPECT_EQ(now.at(3), kSavedText);
+    EXPECT_TRUE(saved.ok()) << saved.report().toStdString();
+    EXPECT_EQ(database.options(), (Options{kRecord1, "Courier New", "9", kSavedText, kRecord5}));
 
     stopped.resume();
     // Whatever the resumed process does with the change it was sent, the

@@ -154,7 +154,7 @@ PgServer::PgServer(QStringList settings) : m_binDir(serverBinaries()), m_setting
     QFile hba(m_dir.filePath("data/pg_hba.conf"));
     if (!hba.open(QIODevice::WriteOnly | QIODevice::Truncate))
         fail("cannot write pg_hba.conf");
-    hba.write(QStringLiteral("local all %1 scram-sha-256\nlocal all all trust\n")
+    hba.write(QStringLiteral("local all %1 scram-sha-256\nlocal all all trust\nlocal replication all trust\n")
                   .arg(kPasswordRole)
                   .toUtf8());
     hba.close();
@@ -170,6 +170,82 @@ PgServer::PgServer(QStringList settings) : m_binDir(serverBinaries()), m_setting
         stop();
         throw;
     }
+}
+
+PgServer::PgServer(const PgServer &primary, Standby) : m_binDir(primary.m_binDir), m_settings(primary.m_settings),
+    m_port(primary.m_port)
+{
+    if (!m_dir.isValid())
+        fail("no temporary folder: " + m_dir.errorString());
+    const Account account = serverAccount();
+    if (account.switchTo
+        && chown(QFile::encodeName(m_dir.path()).constData(), account.uid, account.gid) != 0)
+        fail("cannot hand the folder to the server's account");
+    run({m_binDir + "/pg_basebackup", "--pgdata=" + m_dir.filePath("data"), "--write-recovery-conf",
+         "--host=" + primary.socketDirectory(), "--port=" + QString::number(primary.port()),
+         "--username=postgres", "--checkpoint=fast", "--no-sync"},
+        QStringLiteral("pg_basebackup"));
+    start();
+}
+
+std::unique_ptr<PgServer> PgServer::standbyOf(const PgServer &primary)
+{
+    return std::unique_ptr<PgServer>(new PgServer(primary, Standby{}));
+}
+
+void PgServer::run(const QStringList &command, const QString &what)
+{
+    const QString log = m_dir.filePath(what + ".log");
+    const pid_t child = spawn(command, m_dir.path(), log, true);
+    int status = 0;
+    waitpid(child, &status, 0);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        fail(QStringLiteral("%1 failed (status %2):\n%3").arg(what).arg(status).arg(tail(log)));
+}
+
+void PgServer::promote()
+{
+    run({m_binDir + "/pg_ctl", "promote", "--wait", "--pgdata=" + m_dir.filePath("data")},
+        QStringLiteral("promote"));
+}
+
+std::vector<pid_t> PgServer::processes() const
+{
+    std::vector<pid_t> pids;
+    if (!running())
+        return pids;
+    pids.push_back(m_pid);
+    const QDir proc(QStringLiteral("/proc"));
+    for (const QString &entry : proc.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        bool number = false;
+        const pid_t pid = entry.toInt(&number);
+        if (!number)
+            continue;
+        QFile stat(proc.filePath(entry + "/stat"));
+        if (!stat.open(QIODevice::ReadOnly))
+            continue;
+        // "pid (name) state ppid ...": the name may hold spaces, so after its ')'.
+        const QByteArray line = stat.readAll();
+        const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
+        if (fields.size() > 1 && fields[1].toInt() == m_pid)
+            pids.push_back(pid);
+    }
+    return pids;
+}
+
+void PgServer::freeze()
+{
+    // The postmaster first, so it starts no child that would not be stopped.
+    for (const pid_t pid : processes())
+        kill(pid, SIGSTOP);
+    for (const pid_t pid : processes())
+        kill(pid, SIGSTOP);
+}
+
+void PgServer::thaw()
+{
+    for (const pid_t pid : processes())
+        kill(pid, SIGCONT);
 }
 
 PgServer::~PgServer()
@@ -224,6 +300,7 @@ void PgServer::halt(int signal)
 {
     if (!running())
         return;
+    thaw();
     const pid_t pid = m_pid;
     m_pid = -1;
     kill(pid, signal);
@@ -253,6 +330,71 @@ QString PgServer::uri(const QString &database, const QString &role) const
     // Built by pieces: the percent-encoded folder would take arg()'s place markers.
     return QStringLiteral("postgresql://") + role + "@/" + database + "?host="
         + QString::fromLatin1(QUrl::toPercentEncoding(m_dir.path())) + "&port=" + QString::number(m_port);
+}
+
+// ---- a connection pooler ---------------------------------------------------------
+
+PgBouncer::PgBouncer(const PgServer &server, const QString &poolMode, int poolSize) : m_port(server.port() + 1)
+{
+    if (!m_dir.isValid())
+        fail("no temporary folder: " + m_dir.errorString());
+    const Account account = serverAccount();
+    if (account.switchTo
+        && chown(QFile::encodeName(m_dir.path()).constData(), account.uid, account.gid) != 0)
+        fail("cannot hand the folder to the pooler's account");
+    QFile users(m_dir.filePath("users.txt"));
+    QFile ini(m_dir.filePath("pgbouncer.ini"));
+    if (!users.open(QIODevice::WriteOnly) || !ini.open(QIODevice::WriteOnly))
+        fail("cannot write the pooler's settings");
+    for (const QString &role : {QStringLiteral("postgres"), kWriterRole, kReaderRole, kNoRightsRole})
+        users.write(QStringLiteral("\"%1\" \"\"\n").arg(role).toUtf8());
+    users.close();
+    ini.write(QStringLiteral("[databases]\n* = host=%1 port=%2\n"
+                             "[pgbouncer]\nlisten_addr =\nlisten_port = %3\nunix_socket_dir = %4\n"
+                             "auth_type = trust\nauth_file = %4/users.txt\n"
+                             "pool_mode = %5\ndefault_pool_size = %6\nmax_client_conn = 50\n")
+                  .arg(server.socketDirectory())
+                  .arg(server.port())
+                  .arg(m_port)
+                  .arg(m_dir.path(), poolMode)
+                  .arg(poolSize)
+                  .toUtf8());
+    ini.close();
+    if (account.switchTo) {
+        for (const char *name : {"users.txt", "pgbouncer.ini"})
+            chown(QFile::encodeName(m_dir.filePath(QString::fromLatin1(name))).constData(), account.uid,
+                  account.gid);
+    }
+    const QString log = m_dir.filePath("pgbouncer.log");
+    m_pid = spawn({QStringLiteral("/usr/sbin/pgbouncer"), m_dir.filePath("pgbouncer.ini")}, m_dir.path(), log,
+                  true);
+    const QByteArray ping = connectionString(QStringLiteral("postgres"), QStringLiteral("postgres")).toUtf8();
+    QElapsedTimer waited;
+    waited.start();
+    while (PQping(ping.constData()) != PQPING_OK) {
+        int status = 0;
+        if (waitpid(m_pid, &status, WNOHANG) == m_pid) {
+            m_pid = -1;
+            fail(QStringLiteral("pgbouncer ended at start (status %1):\n%2").arg(status).arg(tail(log)));
+        }
+        if (waited.elapsed() > 30000)
+            fail("pgbouncer did not accept connections within 30 s:\n" + tail(log));
+        QThread::msleep(10);
+    }
+}
+
+PgBouncer::~PgBouncer()
+{
+    if (m_pid <= 0)
+        return;
+    kill(m_pid, SIGTERM);
+    int status = 0;
+    waitpid(m_pid, &status, 0);
+}
+
+QString PgBouncer::connectionString(const QString &database, const QString &role) const
+{
+    return QStringLiteral("host=%1 port=%2 dbname=%3 user=%4").arg(m_dir.path()).arg(m_port).arg(database, role);
 }
 
 PgServer &TestServer()

@@ -49,6 +49,19 @@ public:
     void start();
     bool running() const { return m_pid > 0; }
 
+    // A streaming standby of the primary (pg_basebackup -R), in a folder of
+    // its own, started.
+    static std::unique_ptr<PgServer> standbyOf(const PgServer &primary);
+    // Makes a standby the primary (pg_ctl promote), once it is.
+    void promote();
+    // Stops every process of the server (the postmaster and its children)
+    // as a host that freezes would, and lets them run again. A server
+    // stopped or destroyed while frozen is let run first.
+    void freeze();
+    void thaw();
+    // The postmaster and its children.
+    std::vector<pid_t> processes() const;
+
     QString socketDirectory() const { return m_dir.path(); }
     int port() const { return m_port; }
     // key=value form, for a database as a role.
@@ -57,10 +70,32 @@ public:
     QString uri(const QString &database, const QString &role = QStringLiteral("postgres")) const;
 
 private:
+    struct Standby {};
+    PgServer(const PgServer &primary, Standby);
     void halt(int signal);
+    void run(const QStringList &command, const QString &what);
 
     QString m_binDir;
     QStringList m_settings;
+    QTemporaryDir m_dir;
+    int m_port;
+    pid_t m_pid = -1;
+};
+
+// A PgBouncer in front of a test server, in a temporary folder of its own,
+// listening on a Unix socket there, every role of the server trusted.
+class PgBouncer {
+public:
+    // poolMode is "session" or "transaction"; poolSize the server
+    // connections it keeps per database and role.
+    PgBouncer(const PgServer &server, const QString &poolMode, int poolSize);
+    ~PgBouncer();
+    PgBouncer(const PgBouncer &) = delete;
+    PgBouncer &operator=(const PgBouncer &) = delete;
+
+    QString connectionString(const QString &database, const QString &role = kWriterRole) const;
+
+private:
     QTemporaryDir m_dir;
     int m_port;
     pid_t m_pid = -1;
