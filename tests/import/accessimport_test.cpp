@@ -494,8 +494,9 @@ TEST(ImportStopped, LeavesNoStoreOrAWholeOne)
         ::kill(pid_t(process.processId()), SIGKILL);
         process.waitForFinished();
         const QString store = QDir(folder.path()).filePath(QStringLiteral("cfg.mdb"));
-        if (QFile::exists(store))
+        if (QFile::exists(store)) {
             ASSERT_EQ(sqliteRecords(store), expected) << "stopped after " << delayMs * 500 << " us";
+        }
         if (process.exitStatus() == QProcess::NormalExit) {
             ++completed;
             delayMs = 0;
