@@ -67,9 +67,8 @@ private slots:
         SettingsStore store(serverRecords(database.connectionString()));
         MessageBoxes boxes;
         ShownWindow shown;
-        shown.open(store);
+        QVERIFY(shown.open(store));
         Varnel &window = *shown.window;
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
 
         auto *name = window.findChild<QLineEdit *>("PrintFontName");
         auto *size = window.findChild<QLineEdit *>("PrintFontSize");
@@ -160,9 +159,8 @@ private slots:
         SettingsStore store(serverRecords(database.connectionString()));
         MessageBoxes boxes;
         ShownWindow shown;
-        shown.open(store);
+        QVERIFY(shown.open(store));
         Varnel &window = *shown.window;
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
         QCOMPARE(window.findChild<QLineEdit *>("PrintFontName")->text(), QString("Arial"));
 
         server.stopImmediately();

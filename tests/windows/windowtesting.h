@@ -163,12 +163,15 @@ inline QPoint offCentre(const QWidget &window)
 // Each suite adds the helpers it reads the window with; one that holds the
 // store itself resets `window` first when it ends.
 struct ShownWindow {
-    void open(SettingsStore &store, const RegionalSettings &regional = RegionalSettings{})
+    // False, with a warning, when the window was not exposed.
+    bool open(SettingsStore &store, const RegionalSettings &regional = RegionalSettings{})
     {
         window = std::make_unique<Varnel>(settings, store, regional);
         window->show();
-        if (!QTest::qWaitForWindowExposed(window.get()))
+        const bool exposed = QTest::qWaitForWindowExposed(window.get());
+        if (!exposed)
             qWarning("the window was not exposed");
+        return exposed;
     }
 
     template <typename T = QWidget>
