@@ -30,7 +30,6 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QShowEvent>
 
 namespace {
 
@@ -294,25 +293,19 @@ void Varnel::connectHandlers()
     connect(m_quit, &QPushButton::clicked, this, &Varnel::programEnds);
 }
 
-void Varnel::showEvent(QShowEvent *event)
-{
-    if (!m_loaded) {
-        m_loaded = true;
-        load();
-    }
-    QWidget::showEvent(event);
-}
-
-void Varnel::load()
+void Varnel::open()
 {
     CentreForm(*this);
     m_conversation.load();
     if (QAbstractButton *first = m_timeChoice->checkedButton() ? m_timeChoice->checkedButton()
                                                                : m_timeChoice->button(0))
         first->setFocus();
-    // The window's frame is known once the window exists, where the
-    // platform tells it before the window shows.
+    // Only a created window knows its frame, where the platform tells it
+    // before the window shows; creating it before CentreForm would make the
+    // busy pointer load its pictures for every start.
+    create();
     MoveToCentre(*this);
+    show();
 }
 
 void Varnel::ShowPrintSettings()

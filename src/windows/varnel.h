@@ -36,6 +36,12 @@ public:
            QWidget *parent = nullptr);
     ~Varnel() override;
 
+    // Opens the window, once, as the program starts: centres it, loads the
+    // settings and shows them with their preview, then shows the window;
+    // what the load has to tell follows once the event loop runs. The store
+    // is read before the window exists.
+    void open();
+
     // Puts the settings record into the controls; each control set runs its
     // handler, as the user's change would.
     void ShowPrintSettings();
@@ -49,9 +55,6 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
-    // Loads on the first showing: centres the window, loads the settings and
-    // shows them, then builds the preview.
-    void showEvent(QShowEvent *event) override;
 
 private:
     void createFormatFrames();
@@ -63,7 +66,6 @@ private:
     void orderTabs();
     void connectHandlers();
 
-    void load();
     PreviewInput previewInput() const;
     void refreshPreview();
     void openFontPicker();
@@ -80,7 +82,6 @@ private:
     const double m_dpi;
     const Places m_places;
     StoreConversation m_conversation;
-    bool m_loaded = false;
 
     QButtonGroup *const m_timeChoice;
     QButtonGroup *const m_dateChoice;

@@ -831,7 +831,7 @@ private slots:
             PrintSettings settings;
             MessageBoxes boxes;
             Varnel window(settings, store, RegionalSettings{});
-            window.show();
+            window.open();
             QTRY_COMPARE(boxes.texts.size(), 1);
             QCOMPARE(boxes.readable, boxes.texts);
             QVERIFY(boxes.readable[0].contains("could not be read"));

@@ -632,7 +632,7 @@ private slots:
         PrintSettings settings;
         MessageBoxes boxes;
         Varnel window(settings, store, RegionalSettings{});
-        window.show();
+        window.open();
         QTRY_COMPARE(boxes.texts.size(), 1);
 
         QCOMPARE(boxes.captions, QStringList{expected(varnel("Events Print Setting"))});
@@ -657,7 +657,7 @@ private slots:
         PrintSettings settings;
         MessageBoxes boxes;
         Varnel window(settings, store, RegionalSettings{});
-        window.show();
+        window.open();
         QTRY_COMPARE(boxes.texts.size(), 1);
         other.exec("ROLLBACK");
 
@@ -702,7 +702,7 @@ private slots:
         PrintSettings settings;
         MessageBoxes boxes({QStringLiteral("Ok"), QStringLiteral("Cancel")});
         Varnel window(settings, store, RegionalSettings{});
-        window.show();
+        window.open();
         QTRY_COMPARE(boxes.texts.size(), 1);
         other.exec("ROLLBACK");
         QTest::mouseClick(window.findChild<QWidget *>(QStringLiteral("Registra")), Qt::LeftButton);
@@ -760,7 +760,7 @@ private slots:
             SettingsStore store(file.path(), 100);
             PrintSettings settings;
             Varnel window(settings, store, RegionalSettings{});
-            window.show();
+            window.open();
             QTRY_COMPARE(boxes.texts.size(), 1);
             other.exec("ROLLBACK");
             QTest::mouseClick(window.findChild<QWidget *>(QStringLiteral("Registra")), Qt::LeftButton);
@@ -800,7 +800,7 @@ private slots:
         PrintSettings settings;
         MessageBoxes boxes;
         Varnel window(settings, store, RegionalSettings{});
-        window.show();
+        window.open();
         QTRY_COMPARE(boxes.texts.size(), 1);
         QCOMPARE(boxes.texts[0],
                  sentences->reading + u'\n' + where + u'\n'

@@ -733,7 +733,7 @@ private slots:
         PrintSettings settings;
         MessageBoxes boxes;
         Varnel window(settings, store, RegionalSettings{});
-        window.show();
+        window.open();
         QTRY_COMPARE(boxes.texts.size(), 1);
         QVERIFY2(boxes.texts[0].startsWith("The settings could not be read: the file does not exist.\nSettings store: "
                                            + QFileInfo(path).absoluteFilePath() + "\n"),

@@ -167,7 +167,7 @@ struct ShownWindow {
     bool open(SettingsStore &store, const RegionalSettings &regional = RegionalSettings{})
     {
         window = std::make_unique<Varnel>(settings, store, regional);
-        window->show();
+        window->open();
         const bool exposed = QTest::qWaitForWindowExposed(window.get());
         if (!exposed)
             qWarning("the window was not exposed");
