@@ -250,6 +250,29 @@ std::vector<std::optional<QString>> storedRecords()
             EncodeOptionsText(layout) + QStringLiteral("tail")};
 }
 
+// The window on the stored records while another program holds an
+// exclusive lock on them, so that its load fails.
+struct LockedAtStart : ShownWindow {
+    LockedAtStart() : file(storedRecords()), other(file.path()), store(file.path(), 100)
+    {
+        other.exec("BEGIN EXCLUSIVE");
+        open(store);
+    }
+    // The window goes before the store it reads.
+    ~LockedAtStart() { window.reset(); }
+
+    // The other program lets go, then Save: the store can be read now.
+    void saveOnceReadable()
+    {
+        other.exec("ROLLBACK");
+        QTest::mouseClick(control(QStringLiteral("Registra")), Qt::LeftButton);
+    }
+
+    StoreFile file;
+    OtherProgram other;
+    SettingsStore store;
+};
+
 Outcome previewAndSave()
 {
     WindowSession session(storedRecords(), RegionalSettings::fromEnvironment(
@@ -650,16 +673,10 @@ private slots:
     // in parentheses: they name the detail that ours leave out.
     void aLockedStoreIsReportedInTheDesktopsWords()
     {
-        StoreFile file(storedRecords());
-        OtherProgram other(file.path());
-        other.exec("BEGIN EXCLUSIVE");
-        SettingsStore store(file.path(), 100);
-        PrintSettings settings;
         MessageBoxes boxes;
-        Varnel window(settings, store, RegionalSettings{});
-        window.open();
+        LockedAtStart locked;
         QTRY_COMPARE(boxes.texts.size(), 1);
-        other.exec("ROLLBACK");
+        locked.other.exec("ROLLBACK");
 
         const QString words = expected({"StoreReasons", "another program is using the settings store (%1)"});
         QCOMPARE(boxes.texts,
@@ -667,7 +684,7 @@ private slots:
                                  .arg(words.arg(QStringLiteral("database is locked")))
                              + u'\n'
                              + expected({"StoreLocation", "Settings store: %1"})
-                                   .arg(QFileInfo(file.path()).absoluteFilePath())
+                                   .arg(QFileInfo(locked.file.path()).absoluteFilePath())
                              + u'\n'
                              + expected(conversation("The window shows the default settings. Retry reads the "
                                                "store again; once it can be read, Save asks before it "
@@ -695,17 +712,10 @@ private slots:
     // The question of a Save after a failed load, and its three answers.
     void theQuestionAfterAFailedLoadIsTranslated()
     {
-        StoreFile file(storedRecords());
-        OtherProgram other(file.path());
-        other.exec("BEGIN EXCLUSIVE");
-        SettingsStore store(file.path(), 100);
-        PrintSettings settings;
         MessageBoxes boxes({QStringLiteral("Ok"), QStringLiteral("Cancel")});
-        Varnel window(settings, store, RegionalSettings{});
-        window.open();
+        LockedAtStart locked;
         QTRY_COMPARE(boxes.texts.size(), 1);
-        other.exec("ROLLBACK");
-        QTest::mouseClick(window.findChild<QWidget *>(QStringLiteral("Registra")), Qt::LeftButton);
+        locked.saveOnceReadable();
 
         QCOMPARE(boxes.texts.size(), 2);
         QCOMPARE(boxes.texts[1],
@@ -754,16 +764,9 @@ private slots:
     {
         MessageBoxes boxes({QStringLiteral("Ok"), QStringLiteral("Cancel")});
         {
-            StoreFile file(storedRecords());
-            OtherProgram other(file.path());
-            other.exec("BEGIN EXCLUSIVE");
-            SettingsStore store(file.path(), 100);
-            PrintSettings settings;
-            Varnel window(settings, store, RegionalSettings{});
-            window.open();
+            LockedAtStart locked;
             QTRY_COMPARE(boxes.texts.size(), 1);
-            other.exec("ROLLBACK");
-            QTest::mouseClick(window.findChild<QWidget *>(QStringLiteral("Registra")), Qt::LeftButton);
+            locked.saveOnceReadable();
             QCOMPARE(boxes.texts.size(), 2);
         }
         {
