@@ -62,7 +62,7 @@ void BM_SpinStep(benchmark::State &state)
     SettingsStore store(makeStore(dir));
     PrintSettings settings;
     Varnel window(settings, store, RegionalSettings{});
-    window.show();
+    window.open();
     QCoreApplication::processEvents();
     auto *spin = window.findChild<SpinButton *>(QStringLiteral("SpinButton1(0)"));
     const auto *width = window.findChild<QLineEdit *>(QStringLiteral("NumCaratteri(0)"));

@@ -55,6 +55,6 @@ int main(int argc, char *argv[])
     // Quit and the window's close button end the program with every window,
     // the font picker too, without saving.
     QObject::connect(&window, &Varnel::programEnds, &app, [] { QCoreApplication::exit(0); });
-    window.show();
+    window.open();
     return app.exec();
 }

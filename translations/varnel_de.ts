@@ -187,6 +187,29 @@
     </message>
 </context>
 <context>
+    <name>ColumnFrame</name>
+    <message>
+        <source>print</source>
+        <extracomment>A check box: the column is printed</extracomment>
+        <translation>drucken</translation>
+    </message>
+    <message>
+        <source>Print the %1 column</source>
+        <extracomment>%1 is the column&apos;s caption, Event for one</extracomment>
+        <translation>Spalte %1 drucken</translation>
+    </message>
+    <message>
+        <source>%1 width in characters</source>
+        <extracomment>%1 is the column&apos;s caption, Event for one</extracomment>
+        <translation>Breite der Spalte %1 in Zeichen</translation>
+    </message>
+    <message>
+        <source>Change the %1 width</source>
+        <extracomment>%1 is the column&apos;s caption, Event for one</extracomment>
+        <translation>Breite der Spalte %1 ändern</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>Sets how the event printer lays out each event line. Without options it opens its window on the store cfg.mdb in the working directory, or on the server that VARNEL_STORE names.</source>
@@ -210,6 +233,29 @@
         <source>the window cannot be opened: the display that %1 names cannot be reached</source>
         <extracomment>%1 lists the environment variables that name the display, with their values, as &quot;DISPLAY=:0&quot;.</extracomment>
         <translation>das Fenster kann nicht geöffnet werden: die in %1 angegebene Anzeige ist nicht erreichbar</translation>
+    </message>
+</context>
+<context>
+    <name>FontFrame</name>
+    <message>
+        <source>Font</source>
+        <translation>Schriftart</translation>
+    </message>
+    <message>
+        <source>Printer font name</source>
+        <translation>Name der Druckerschriftart</translation>
+    </message>
+    <message>
+        <source>Click, or press Alt+Down or F4, to choose from the installed fonts</source>
+        <translation>Klicken oder Alt+Herunter oder F4 drücken, um aus den installierten Schriftarten zu wählen</translation>
+    </message>
+    <message>
+        <source>Printer font size</source>
+        <translation>Größe der Druckerschriftart</translation>
+    </message>
+    <message>
+        <source>Font Size</source>
+        <translation>Schriftgröße</translation>
     </message>
 </context>
 <context>
@@ -437,6 +483,89 @@
     </message>
 </context>
 <context>
+    <name>StoreConversation</name>
+    <message>
+        <source>The font name was not saved: %1.</source>
+        <extracomment>%1 says why, in the words of the start-up report</extracomment>
+        <translation>Der Name der Schriftart wurde nicht gespeichert: %1.</translation>
+    </message>
+    <message>
+        <source>The font size was not saved: %1.</source>
+        <extracomment>%1 says why, in the words of the start-up report</extracomment>
+        <translation>Die Schriftgröße wurde nicht gespeichert: %1.</translation>
+    </message>
+    <message>
+        <source>The layout was not saved: %1.</source>
+        <extracomment>%1 says why, in the words of the start-up report</extracomment>
+        <translation>Das Drucklayout wurde nicht gespeichert: %1.</translation>
+    </message>
+    <message>
+        <source>The settings store could not be used: %1.</source>
+        <extracomment>%1 says why, in the words of the start-up report</extracomment>
+        <translation>Der Einstellungsspeicher konnte nicht verwendet werden: %1.</translation>
+    </message>
+    <message>
+        <source>The font name, the font size and the layout were not saved: %1.</source>
+        <extracomment>%1 says why, in the words of the start-up report</extracomment>
+        <translation>Der Name der Schriftart, die Schriftgröße und das Drucklayout wurden nicht gespeichert: %1.</translation>
+    </message>
+    <message>
+        <source>The font name and the font size were not saved: %1.</source>
+        <extracomment>%1 says why, in the words of the start-up report</extracomment>
+        <translation>Der Name der Schriftart und die Schriftgröße wurden nicht gespeichert: %1.</translation>
+    </message>
+    <message>
+        <source>The font name and the layout were not saved: %1.</source>
+        <extracomment>%1 says why, in the words of the start-up report</extracomment>
+        <translation>Der Name der Schriftart und das Drucklayout wurden nicht gespeichert: %1.</translation>
+    </message>
+    <message>
+        <source>The font size and the layout were not saved: %1.</source>
+        <extracomment>%1 says why, in the words of the start-up report</extracomment>
+        <translation>Die Schriftgröße und das Drucklayout wurden nicht gespeichert: %1.</translation>
+    </message>
+    <message>
+        <source>The settings could not be read: %1.</source>
+        <extracomment>%1 says what is wrong, in the store&apos;s words</extracomment>
+        <translation>Die Einstellungen konnten nicht gelesen werden: %1.</translation>
+    </message>
+    <message>
+        <source>The window shows the default settings. Retry reads the store again; once it can be read, Save asks before it writes over the stored settings.</source>
+        <translation>Das Fenster zeigt die Standardeinstellungen. „Wiederholen“ liest den Einstellungsspeicher erneut; sobald er lesbar ist, fragt „Speichern“ nach, bevor es die gespeicherten Einstellungen überschreibt.</translation>
+    </message>
+    <message>
+        <source>The settings were read, but Save cannot write them: %1.</source>
+        <extracomment>%1 says why the store cannot be written</extracomment>
+        <translation>Die Einstellungen wurden gelesen, aber „Speichern“ kann sie nicht schreiben: %1.</translation>
+    </message>
+    <message>
+        <source>The settings store holds no record, not even the first one, which belongs to the other programs.
+The window shows the default settings; Save stores nothing until that record exists.</source>
+        <translation>Der Einstellungsspeicher enthält keinen Datensatz, nicht einmal den ersten, der den anderen Programmen gehört.
+Das Fenster zeigt die Standardeinstellungen; „Speichern“ speichert nichts, solange dieser Datensatz nicht existiert.</translation>
+    </message>
+    <message>
+        <source>The settings store can be read now, but it could not be read when the window opened: the window does not show the stored settings.</source>
+        <translation>Der Einstellungsspeicher ist jetzt lesbar, war es aber beim Öffnen des Fensters nicht: Das Fenster zeigt nicht die gespeicherten Einstellungen.</translation>
+    </message>
+    <message>
+        <source>Load the stored settings into the window, or save the window&apos;s settings over them?</source>
+        <translation>Die gespeicherten Einstellungen in das Fenster laden oder sie mit den Einstellungen des Fensters überschreiben?</translation>
+    </message>
+    <message>
+        <source>&amp;Load Stored Settings</source>
+        <translation>Gespeicherte Einstellungen &amp;laden</translation>
+    </message>
+    <message>
+        <source>&amp;Save Anyway</source>
+        <translation>&amp;Trotzdem speichern</translation>
+    </message>
+    <message>
+        <source>The font size box holds no number, so the font size was not taken from it.</source>
+        <translation>Das Feld für die Schriftgröße enthält keine Zahl, daher wurde die Schriftgröße nicht daraus übernommen.</translation>
+    </message>
+</context>
+<context>
     <name>StoreLocation</name>
     <message>
         <source>Settings store: %1</source>
@@ -594,46 +723,6 @@
         <translation>Trennzeichen</translation>
     </message>
     <message>
-        <source>Font</source>
-        <translation>Schriftart</translation>
-    </message>
-    <message>
-        <source>Printer font name</source>
-        <translation>Name der Druckerschriftart</translation>
-    </message>
-    <message>
-        <source>Click, or press Alt+Down or F4, to choose from the installed fonts</source>
-        <translation>Klicken oder Alt+Herunter oder F4 drücken, um aus den installierten Schriftarten zu wählen</translation>
-    </message>
-    <message>
-        <source>Printer font size</source>
-        <translation>Größe der Druckerschriftart</translation>
-    </message>
-    <message>
-        <source>Font Size</source>
-        <translation>Schriftgröße</translation>
-    </message>
-    <message>
-        <source>print</source>
-        <extracomment>A check box: the column is printed</extracomment>
-        <translation>drucken</translation>
-    </message>
-    <message>
-        <source>Print the %1 column</source>
-        <extracomment>%1 is the column&apos;s caption, Event for one</extracomment>
-        <translation>Spalte %1 drucken</translation>
-    </message>
-    <message>
-        <source>%1 width in characters</source>
-        <extracomment>%1 is the column&apos;s caption, Event for one</extracomment>
-        <translation>Breite der Spalte %1 in Zeichen</translation>
-    </message>
-    <message>
-        <source>Change the %1 width</source>
-        <extracomment>%1 is the column&apos;s caption, Event for one</extracomment>
-        <translation>Breite der Spalte %1 ändern</translation>
-    </message>
-    <message>
         <source>2° row</source>
         <extracomment>A check box: the event goes on a second row of its own</extracomment>
         <translation>2. Zeile</translation>
@@ -661,86 +750,6 @@
     <message>
         <source>&amp;Save</source>
         <translation>&amp;Speichern</translation>
-    </message>
-    <message>
-        <source>The font name was not saved: %1.</source>
-        <extracomment>%1 says why, in the words of the start-up report</extracomment>
-        <translation>Der Name der Schriftart wurde nicht gespeichert: %1.</translation>
-    </message>
-    <message>
-        <source>The font size was not saved: %1.</source>
-        <extracomment>%1 says why, in the words of the start-up report</extracomment>
-        <translation>Die Schriftgröße wurde nicht gespeichert: %1.</translation>
-    </message>
-    <message>
-        <source>The layout was not saved: %1.</source>
-        <extracomment>%1 says why, in the words of the start-up report</extracomment>
-        <translation>Das Drucklayout wurde nicht gespeichert: %1.</translation>
-    </message>
-    <message>
-        <source>The settings store could not be used: %1.</source>
-        <extracomment>%1 says why, in the words of the start-up report</extracomment>
-        <translation>Der Einstellungsspeicher konnte nicht verwendet werden: %1.</translation>
-    </message>
-    <message>
-        <source>The settings store holds no record, not even the first one, which belongs to the other programs.
-The window shows the default settings; Save stores nothing until that record exists.</source>
-        <translation>Der Einstellungsspeicher enthält keinen Datensatz, nicht einmal den ersten, der den anderen Programmen gehört.
-Das Fenster zeigt die Standardeinstellungen; „Speichern“ speichert nichts, solange dieser Datensatz nicht existiert.</translation>
-    </message>
-    <message>
-        <source>The settings store can be read now, but it could not be read when the window opened: the window does not show the stored settings.</source>
-        <translation>Der Einstellungsspeicher ist jetzt lesbar, war es aber beim Öffnen des Fensters nicht: Das Fenster zeigt nicht die gespeicherten Einstellungen.</translation>
-    </message>
-    <message>
-        <source>Load the stored settings into the window, or save the window&apos;s settings over them?</source>
-        <translation>Die gespeicherten Einstellungen in das Fenster laden oder sie mit den Einstellungen des Fensters überschreiben?</translation>
-    </message>
-    <message>
-        <source>&amp;Load Stored Settings</source>
-        <translation>Gespeicherte Einstellungen &amp;laden</translation>
-    </message>
-    <message>
-        <source>&amp;Save Anyway</source>
-        <translation>&amp;Trotzdem speichern</translation>
-    </message>
-    <message>
-        <source>The font size box holds no number, so the font size was not taken from it.</source>
-        <translation>Das Feld für die Schriftgröße enthält keine Zahl, daher wurde die Schriftgröße nicht daraus übernommen.</translation>
-    </message>
-    <message>
-        <source>The settings were read, but Save cannot write them: %1.</source>
-        <extracomment>%1 says why the store cannot be written</extracomment>
-        <translation>Die Einstellungen wurden gelesen, aber „Speichern“ kann sie nicht schreiben: %1.</translation>
-    </message>
-    <message>
-        <source>The font name, the font size and the layout were not saved: %1.</source>
-        <extracomment>%1 says why, in the words of the start-up report</extracomment>
-        <translation>Der Name der Schriftart, die Schriftgröße und das Drucklayout wurden nicht gespeichert: %1.</translation>
-    </message>
-    <message>
-        <source>The font name and the font size were not saved: %1.</source>
-        <extracomment>%1 says why, in the words of the start-up report</extracomment>
-        <translation>Der Name der Schriftart und die Schriftgröße wurden nicht gespeichert: %1.</translation>
-    </message>
-    <message>
-        <source>The font name and the layout were not saved: %1.</source>
-        <extracomment>%1 says why, in the words of the start-up report</extracomment>
-        <translation>Der Name der Schriftart und das Drucklayout wurden nicht gespeichert: %1.</translation>
-    </message>
-    <message>
-        <source>The font size and the layout were not saved: %1.</source>
-        <extracomment>%1 says why, in the words of the start-up report</extracomment>
-        <translation>Die Schriftgröße und das Drucklayout wurden nicht gespeichert: %1.</translation>
-    </message>
-    <message>
-        <source>The settings could not be read: %1.</source>
-        <extracomment>%1 says what is wrong, in the store&apos;s words</extracomment>
-        <translation>Die Einstellungen konnten nicht gelesen werden: %1.</translation>
-    </message>
-    <message>
-        <source>The window shows the default settings. Retry reads the store again; once it can be read, Save asks before it writes over the stored settings.</source>
-        <translation>Das Fenster zeigt die Standardeinstellungen. „Wiederholen“ liest den Einstellungsspeicher erneut; sobald er lesbar ist, fragt „Speichern“ nach, bevor es die gespeicherten Einstellungen überschreibt.</translation>
     </message>
 </context>
 </TS>

@@ -187,6 +187,29 @@
     </message>
 </context>
 <context>
+    <name>ColumnFrame</name>
+    <message>
+        <source>print</source>
+        <extracomment>A check box: the column is printed</extracomment>
+        <translation>imprimir</translation>
+    </message>
+    <message>
+        <source>Print the %1 column</source>
+        <extracomment>%1 is the column&apos;s caption, Event for one</extracomment>
+        <translation>Imprimir la columna %1</translation>
+    </message>
+    <message>
+        <source>%1 width in characters</source>
+        <extracomment>%1 is the column&apos;s caption, Event for one</extracomment>
+        <translation>Ancho de la columna %1 en caracteres</translation>
+    </message>
+    <message>
+        <source>Change the %1 width</source>
+        <extracomment>%1 is the column&apos;s caption, Event for one</extracomment>
+        <translation>Cambiar el ancho de la columna %1</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>Sets how the event printer lays out each event line. Without options it opens its window on the store cfg.mdb in the working directory, or on the server that VARNEL_STORE names.</source>
@@ -210,6 +233,29 @@
         <source>the window cannot be opened: the display that %1 names cannot be reached</source>
         <extracomment>%1 lists the environment variables that name the display, with their values, as &quot;DISPLAY=:0&quot;.</extracomment>
         <translation>no se puede abrir la ventana: no se puede conectar con la pantalla indicada en %1</translation>
+    </message>
+</context>
+<context>
+    <name>FontFrame</name>
+    <message>
+        <source>Font</source>
+        <translation>Tipo de letra</translation>
+    </message>
+    <message>
+        <source>Printer font name</source>
+        <translation>Nombre del tipo de letra de la impresora</translation>
+    </message>
+    <message>
+        <source>Click, or press Alt+Down or F4, to choose from the installed fonts</source>
+        <translation>Haga clic o pulse Alt+Abajo o F4 para elegir entre los tipos de letra instalados</translation>
+    </message>
+    <message>
+        <source>Printer font size</source>
+        <translation>Tamaño del tipo de letra de la impresora</translation>
+    </message>
+    <message>
+        <source>Font Size</source>
+        <translation>Tamaño</translation>
     </message>
 </context>
 <context>
@@ -437,6 +483,89 @@
     </message>
 </context>
 <context>
+    <name>StoreConversation</name>
+    <message>
+        <source>The font name was not saved: %1.</source>
+        <extracomment>%1 says why, in the words of the start-up report</extracomment>
+        <translation>No se guardó el nombre del tipo de letra: %1.</translation>
+    </message>
+    <message>
+        <source>The font size was not saved: %1.</source>
+        <extracomment>%1 says why, in the words of the start-up report</extracomment>
+        <translation>No se guardó el tamaño del tipo de letra: %1.</translation>
+    </message>
+    <message>
+        <source>The layout was not saved: %1.</source>
+        <extracomment>%1 says why, in the words of the start-up report</extracomment>
+        <translation>No se guardó la disposición de impresión: %1.</translation>
+    </message>
+    <message>
+        <source>The settings store could not be used: %1.</source>
+        <extracomment>%1 says why, in the words of the start-up report</extracomment>
+        <translation>No se pudo usar el almacén de configuración: %1.</translation>
+    </message>
+    <message>
+        <source>The font name, the font size and the layout were not saved: %1.</source>
+        <extracomment>%1 says why, in the words of the start-up report</extracomment>
+        <translation>No se guardaron el nombre ni el tamaño del tipo de letra ni la disposición de impresión: %1.</translation>
+    </message>
+    <message>
+        <source>The font name and the font size were not saved: %1.</source>
+        <extracomment>%1 says why, in the words of the start-up report</extracomment>
+        <translation>No se guardaron el nombre ni el tamaño del tipo de letra: %1.</translation>
+    </message>
+    <message>
+        <source>The font name and the layout were not saved: %1.</source>
+        <extracomment>%1 says why, in the words of the start-up report</extracomment>
+        <translation>No se guardaron el nombre del tipo de letra ni la disposición de impresión: %1.</translation>
+    </message>
+    <message>
+        <source>The font size and the layout were not saved: %1.</source>
+        <extracomment>%1 says why, in the words of the start-up report</extracomment>
+        <translation>No se guardaron el tamaño del tipo de letra ni la disposición de impresión: %1.</translation>
+    </message>
+    <message>
+        <source>The settings could not be read: %1.</source>
+        <extracomment>%1 says what is wrong, in the store&apos;s words</extracomment>
+        <translation>No se pudo leer la configuración: %1.</translation>
+    </message>
+    <message>
+        <source>The window shows the default settings. Retry reads the store again; once it can be read, Save asks before it writes over the stored settings.</source>
+        <translation>La ventana muestra la configuración predeterminada. «Reintentar» vuelve a leer el almacén; cuando se pueda leer, «Guardar» preguntará antes de sobrescribir la configuración guardada.</translation>
+    </message>
+    <message>
+        <source>The settings were read, but Save cannot write them: %1.</source>
+        <extracomment>%1 says why the store cannot be written</extracomment>
+        <translation>La configuración se leyó, pero «Guardar» no puede escribirla: %1.</translation>
+    </message>
+    <message>
+        <source>The settings store holds no record, not even the first one, which belongs to the other programs.
+The window shows the default settings; Save stores nothing until that record exists.</source>
+        <translation>El almacén de configuración no contiene ningún registro, ni siquiera el primero, que pertenece a los otros programas.
+La ventana muestra la configuración predeterminada; «Guardar» no almacena nada hasta que exista ese registro.</translation>
+    </message>
+    <message>
+        <source>The settings store can be read now, but it could not be read when the window opened: the window does not show the stored settings.</source>
+        <translation>Ahora se puede leer el almacén de configuración, pero no se podía cuando se abrió la ventana: la ventana no muestra la configuración guardada.</translation>
+    </message>
+    <message>
+        <source>Load the stored settings into the window, or save the window&apos;s settings over them?</source>
+        <translation>¿Cargar en la ventana la configuración guardada o sustituirla por la de la ventana?</translation>
+    </message>
+    <message>
+        <source>&amp;Load Stored Settings</source>
+        <translation>Ca&amp;rgar la configuración guardada</translation>
+    </message>
+    <message>
+        <source>&amp;Save Anyway</source>
+        <translation>&amp;Guardar de todos modos</translation>
+    </message>
+    <message>
+        <source>The font size box holds no number, so the font size was not taken from it.</source>
+        <translation>El campo del tamaño no contiene ningún número, así que el tamaño del tipo de letra no se tomó de él.</translation>
+    </message>
+</context>
+<context>
     <name>StoreLocation</name>
     <message>
         <source>Settings store: %1</source>
@@ -594,46 +723,6 @@
         <translation>Carácter separador</translation>
     </message>
     <message>
-        <source>Font</source>
-        <translation>Tipo de letra</translation>
-    </message>
-    <message>
-        <source>Printer font name</source>
-        <translation>Nombre del tipo de letra de la impresora</translation>
-    </message>
-    <message>
-        <source>Click, or press Alt+Down or F4, to choose from the installed fonts</source>
-        <translation>Haga clic o pulse Alt+Abajo o F4 para elegir entre los tipos de letra instalados</translation>
-    </message>
-    <message>
-        <source>Printer font size</source>
-        <translation>Tamaño del tipo de letra de la impresora</translation>
-    </message>
-    <message>
-        <source>Font Size</source>
-        <translation>Tamaño</translation>
-    </message>
-    <message>
-        <source>print</source>
-        <extracomment>A check box: the column is printed</extracomment>
-        <translation>imprimir</translation>
-    </message>
-    <message>
-        <source>Print the %1 column</source>
-        <extracomment>%1 is the column&apos;s caption, Event for one</extracomment>
-        <translation>Imprimir la columna %1</translation>
-    </message>
-    <message>
-        <source>%1 width in characters</source>
-        <extracomment>%1 is the column&apos;s caption, Event for one</extracomment>
-        <translation>Ancho de la columna %1 en caracteres</translation>
-    </message>
-    <message>
-        <source>Change the %1 width</source>
-        <extracomment>%1 is the column&apos;s caption, Event for one</extracomment>
-        <translation>Cambiar el ancho de la columna %1</translation>
-    </message>
-    <message>
         <source>2° row</source>
         <extracomment>A check box: the event goes on a second row of its own</extracomment>
         <translation>2.ª línea</translation>
@@ -661,86 +750,6 @@
     <message>
         <source>&amp;Save</source>
         <translation>&amp;Guardar</translation>
-    </message>
-    <message>
-        <source>The font name was not saved: %1.</source>
-        <extracomment>%1 says why, in the words of the start-up report</extracomment>
-        <translation>No se guardó el nombre del tipo de letra: %1.</translation>
-    </message>
-    <message>
-        <source>The font size was not saved: %1.</source>
-        <extracomment>%1 says why, in the words of the start-up report</extracomment>
-        <translation>No se guardó el tamaño del tipo de letra: %1.</translation>
-    </message>
-    <message>
-        <source>The layout was not saved: %1.</source>
-        <extracomment>%1 says why, in the words of the start-up report</extracomment>
-        <translation>No se guardó la disposición de impresión: %1.</translation>
-    </message>
-    <message>
-        <source>The settings store could not be used: %1.</source>
-        <extracomment>%1 says why, in the words of the start-up report</extracomment>
-        <translation>No se pudo usar el almacén de configuración: %1.</translation>
-    </message>
-    <message>
-        <source>The settings store holds no record, not even the first one, which belongs to the other programs.
-The window shows the default settings; Save stores nothing until that record exists.</source>
-        <translation>El almacén de configuración no contiene ningún registro, ni siquiera el primero, que pertenece a los otros programas.
-La ventana muestra la configuración predeterminada; «Guardar» no almacena nada hasta que exista ese registro.</translation>
-    </message>
-    <message>
-        <source>The settings store can be read now, but it could not be read when the window opened: the window does not show the stored settings.</source>
-        <translation>Ahora se puede leer el almacén de configuración, pero no se podía cuando se abrió la ventana: la ventana no muestra la configuración guardada.</translation>
-    </message>
-    <message>
-        <source>Load the stored settings into the window, or save the window&apos;s settings over them?</source>
-        <translation>¿Cargar en la ventana la configuración guardada o sustituirla por la de la ventana?</translation>
-    </message>
-    <message>
-        <source>&amp;Load Stored Settings</source>
-        <translation>Ca&amp;rgar la configuración guardada</translation>
-    </message>
-    <message>
-        <source>&amp;Save Anyway</source>
-        <translation>&amp;Guardar de todos modos</translation>
-    </message>
-    <message>
-        <source>The font size box holds no number, so the font size was not taken from it.</source>
-        <translation>El campo del tamaño no contiene ningún número, así que el tamaño del tipo de letra no se tomó de él.</translation>
-    </message>
-    <message>
-        <source>The settings were read, but Save cannot write them: %1.</source>
-        <extracomment>%1 says why the store cannot be written</extracomment>
-        <translation>La configuración se leyó, pero «Guardar» no puede escribirla: %1.</translation>
-    </message>
-    <message>
-        <source>The font name, the font size and the layout were not saved: %1.</source>
-        <extracomment>%1 says why, in the words of the start-up report</extracomment>
-        <translation>No se guardaron el nombre ni el tamaño del tipo de letra ni la disposición de impresión: %1.</translation>
-    </message>
-    <message>
-        <source>The font name and the font size were not saved: %1.</source>
-        <extracomment>%1 says why, in the words of the start-up report</extracomment>
-        <translation>No se guardaron el nombre ni el tamaño del tipo de letra: %1.</translation>
-    </message>
-    <message>
-        <source>The font name and the layout were not saved: %1.</source>
-        <extracomment>%1 says why, in the words of the start-up report</extracomment>
-        <translation>No se guardaron el nombre del tipo de letra ni la disposición de impresión: %1.</translation>
-    </message>
-    <message>
-        <source>The font size and the layout were not saved: %1.</source>
-        <extracomment>%1 says why, in the words of the start-up report</extracomment>
-        <translation>No se guardaron el tamaño del tipo de letra ni la disposición de impresión: %1.</translation>
-    </message>
-    <message>
-        <source>The settings could not be read: %1.</source>
-        <extracomment>%1 says what is wrong, in the store&apos;s words</extracomment>
-        <translation>No se pudo leer la configuración: %1.</translation>
-    </message>
-    <message>
-        <source>The window shows the default settings. Retry reads the store again; once it can be read, Save asks before it writes over the stored settings.</source>
-        <translation>La ventana muestra la configuración predeterminada. «Reintentar» vuelve a leer el almacén; cuando se pueda leer, «Guardar» preguntará antes de sobrescribir la configuración guardada.</translation>
     </message>
 </context>
 </TS>

@@ -187,6 +187,29 @@
     </message>
 </context>
 <context>
+    <name>ColumnFrame</name>
+    <message>
+        <source>print</source>
+        <extracomment>A check box: the column is printed</extracomment>
+        <translation>imprimer</translation>
+    </message>
+    <message>
+        <source>Print the %1 column</source>
+        <extracomment>%1 is the column&apos;s caption, Event for one</extracomment>
+        <translation>Imprimer la colonne %1</translation>
+    </message>
+    <message>
+        <source>%1 width in characters</source>
+        <extracomment>%1 is the column&apos;s caption, Event for one</extracomment>
+        <translation>Largeur de la colonne %1 en caractères</translation>
+    </message>
+    <message>
+        <source>Change the %1 width</source>
+        <extracomment>%1 is the column&apos;s caption, Event for one</extracomment>
+        <translation>Modifier la largeur de la colonne %1</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>Sets how the event printer lays out each event line. Without options it opens its window on the store cfg.mdb in the working directory, or on the server that VARNEL_STORE names.</source>
@@ -210,6 +233,29 @@
         <source>the window cannot be opened: the display that %1 names cannot be reached</source>
         <extracomment>%1 lists the environment variables that name the display, with their values, as &quot;DISPLAY=:0&quot;.</extracomment>
         <translation>impossible d’ouvrir la fenêtre&#xa0;: l’écran indiqué par %1 est injoignable</translation>
+    </message>
+</context>
+<context>
+    <name>FontFrame</name>
+    <message>
+        <source>Font</source>
+        <translation>Police</translation>
+    </message>
+    <message>
+        <source>Printer font name</source>
+        <translation>Nom de la police de l’imprimante</translation>
+    </message>
+    <message>
+        <source>Click, or press Alt+Down or F4, to choose from the installed fonts</source>
+        <translation>Cliquez ou appuyez sur Alt+Bas ou F4 pour choisir parmi les polices installées</translation>
+    </message>
+    <message>
+        <source>Printer font size</source>
+        <translation>Taille de la police de l’imprimante</translation>
+    </message>
+    <message>
+        <source>Font Size</source>
+        <translation>Taille</translation>
     </message>
 </context>
 <context>
@@ -437,6 +483,89 @@
     </message>
 </context>
 <context>
+    <name>StoreConversation</name>
+    <message>
+        <source>The font name was not saved: %1.</source>
+        <extracomment>%1 says why, in the words of the start-up report</extracomment>
+        <translation>Le nom de la police n’a pas été enregistré&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>The font size was not saved: %1.</source>
+        <extracomment>%1 says why, in the words of the start-up report</extracomment>
+        <translation>La taille de la police n’a pas été enregistrée&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>The layout was not saved: %1.</source>
+        <extracomment>%1 says why, in the words of the start-up report</extracomment>
+        <translation>La mise en page n’a pas été enregistrée&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>The settings store could not be used: %1.</source>
+        <extracomment>%1 says why, in the words of the start-up report</extracomment>
+        <translation>La base des paramètres n’a pas pu être utilisée&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>The font name, the font size and the layout were not saved: %1.</source>
+        <extracomment>%1 says why, in the words of the start-up report</extracomment>
+        <translation>Le nom de la police, la taille de la police et la mise en page n’ont pas été enregistrés&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>The font name and the font size were not saved: %1.</source>
+        <extracomment>%1 says why, in the words of the start-up report</extracomment>
+        <translation>Le nom et la taille de la police n’ont pas été enregistrés&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>The font name and the layout were not saved: %1.</source>
+        <extracomment>%1 says why, in the words of the start-up report</extracomment>
+        <translation>Le nom de la police et la mise en page n’ont pas été enregistrés&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>The font size and the layout were not saved: %1.</source>
+        <extracomment>%1 says why, in the words of the start-up report</extracomment>
+        <translation>La taille de la police et la mise en page n’ont pas été enregistrées&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>The settings could not be read: %1.</source>
+        <extracomment>%1 says what is wrong, in the store&apos;s words</extracomment>
+        <translation>Impossible de lire les paramètres&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>The window shows the default settings. Retry reads the store again; once it can be read, Save asks before it writes over the stored settings.</source>
+        <translation>La fenêtre affiche les paramètres par défaut. «&#xa0;Réessayer&#xa0;» relit la base des paramètres&#xa0;; dès qu’elle sera lisible, «&#xa0;Enregistrer&#xa0;» demandera confirmation avant de remplacer les paramètres enregistrés.</translation>
+    </message>
+    <message>
+        <source>The settings were read, but Save cannot write them: %1.</source>
+        <extracomment>%1 says why the store cannot be written</extracomment>
+        <translation>Les paramètres ont été lus, mais «&#xa0;Enregistrer&#xa0;» ne peut pas les écrire&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>The settings store holds no record, not even the first one, which belongs to the other programs.
+The window shows the default settings; Save stores nothing until that record exists.</source>
+        <translation>La base des paramètres ne contient aucun enregistrement, pas même le premier, qui appartient aux autres programmes.
+La fenêtre affiche les paramètres par défaut&#xa0;; «&#xa0;Enregistrer&#xa0;» n’enregistre rien tant que cet enregistrement n’existe pas.</translation>
+    </message>
+    <message>
+        <source>The settings store can be read now, but it could not be read when the window opened: the window does not show the stored settings.</source>
+        <translation>La base des paramètres est maintenant lisible, mais elle ne l’était pas à l’ouverture de la fenêtre&#xa0;: la fenêtre n’affiche pas les paramètres enregistrés.</translation>
+    </message>
+    <message>
+        <source>Load the stored settings into the window, or save the window&apos;s settings over them?</source>
+        <translation>Charger les paramètres enregistrés dans la fenêtre ou enregistrer ceux de la fenêtre à leur place&#xa0;?</translation>
+    </message>
+    <message>
+        <source>&amp;Load Stored Settings</source>
+        <translation>&amp;Charger les paramètres enregistrés</translation>
+    </message>
+    <message>
+        <source>&amp;Save Anyway</source>
+        <translation>&amp;Enregistrer quand même</translation>
+    </message>
+    <message>
+        <source>The font size box holds no number, so the font size was not taken from it.</source>
+        <translation>Le champ de la taille ne contient pas de nombre&#xa0;; la taille de la police n’en a donc pas été reprise.</translation>
+    </message>
+</context>
+<context>
     <name>StoreLocation</name>
     <message>
         <source>Settings store: %1</source>
@@ -594,46 +723,6 @@
         <translation>Caractère séparateur</translation>
     </message>
     <message>
-        <source>Font</source>
-        <translation>Police</translation>
-    </message>
-    <message>
-        <source>Printer font name</source>
-        <translation>Nom de la police de l’imprimante</translation>
-    </message>
-    <message>
-        <source>Click, or press Alt+Down or F4, to choose from the installed fonts</source>
-        <translation>Cliquez ou appuyez sur Alt+Bas ou F4 pour choisir parmi les polices installées</translation>
-    </message>
-    <message>
-        <source>Printer font size</source>
-        <translation>Taille de la police de l’imprimante</translation>
-    </message>
-    <message>
-        <source>Font Size</source>
-        <translation>Taille</translation>
-    </message>
-    <message>
-        <source>print</source>
-        <extracomment>A check box: the column is printed</extracomment>
-        <translation>imprimer</translation>
-    </message>
-    <message>
-        <source>Print the %1 column</source>
-        <extracomment>%1 is the column&apos;s caption, Event for one</extracomment>
-        <translation>Imprimer la colonne %1</translation>
-    </message>
-    <message>
-        <source>%1 width in characters</source>
-        <extracomment>%1 is the column&apos;s caption, Event for one</extracomment>
-        <translation>Largeur de la colonne %1 en caractères</translation>
-    </message>
-    <message>
-        <source>Change the %1 width</source>
-        <extracomment>%1 is the column&apos;s caption, Event for one</extracomment>
-        <translation>Modifier la largeur de la colonne %1</translation>
-    </message>
-    <message>
         <source>2° row</source>
         <extracomment>A check box: the event goes on a second row of its own</extracomment>
         <translation>2ᵉ ligne</translation>
@@ -661,86 +750,6 @@
     <message>
         <source>&amp;Save</source>
         <translation>&amp;Enregistrer</translation>
-    </message>
-    <message>
-        <source>The font name was not saved: %1.</source>
-        <extracomment>%1 says why, in the words of the start-up report</extracomment>
-        <translation>Le nom de la police n’a pas été enregistré&#xa0;: %1.</translation>
-    </message>
-    <message>
-        <source>The font size was not saved: %1.</source>
-        <extracomment>%1 says why, in the words of the start-up report</extracomment>
-        <translation>La taille de la police n’a pas été enregistrée&#xa0;: %1.</translation>
-    </message>
-    <message>
-        <source>The layout was not saved: %1.</source>
-        <extracomment>%1 says why, in the words of the start-up report</extracomment>
-        <translation>La mise en page n’a pas été enregistrée&#xa0;: %1.</translation>
-    </message>
-    <message>
-        <source>The settings store could not be used: %1.</source>
-        <extracomment>%1 says why, in the words of the start-up report</extracomment>
-        <translation>La base des paramètres n’a pas pu être utilisée&#xa0;: %1.</translation>
-    </message>
-    <message>
-        <source>The settings store holds no record, not even the first one, which belongs to the other programs.
-The window shows the default settings; Save stores nothing until that record exists.</source>
-        <translation>La base des paramètres ne contient aucun enregistrement, pas même le premier, qui appartient aux autres programmes.
-La fenêtre affiche les paramètres par défaut&#xa0;; «&#xa0;Enregistrer&#xa0;» n’enregistre rien tant que cet enregistrement n’existe pas.</translation>
-    </message>
-    <message>
-        <source>The settings store can be read now, but it could not be read when the window opened: the window does not show the stored settings.</source>
-        <translation>La base des paramètres est maintenant lisible, mais elle ne l’était pas à l’ouverture de la fenêtre&#xa0;: la fenêtre n’affiche pas les paramètres enregistrés.</translation>
-    </message>
-    <message>
-        <source>Load the stored settings into the window, or save the window&apos;s settings over them?</source>
-        <translation>Charger les paramètres enregistrés dans la fenêtre ou enregistrer ceux de la fenêtre à leur place&#xa0;?</translation>
-    </message>
-    <message>
-        <source>&amp;Load Stored Settings</source>
-        <translation>&amp;Charger les paramètres enregistrés</translation>
-    </message>
-    <message>
-        <source>&amp;Save Anyway</source>
-        <translation>&amp;Enregistrer quand même</translation>
-    </message>
-    <message>
-        <source>The font size box holds no number, so the font size was not taken from it.</source>
-        <translation>Le champ de la taille ne contient pas de nombre&#xa0;; la taille de la police n’en a donc pas été reprise.</translation>
-    </message>
-    <message>
-        <source>The settings were read, but Save cannot write them: %1.</source>
-        <extracomment>%1 says why the store cannot be written</extracomment>
-        <translation>Les paramètres ont été lus, mais «&#xa0;Enregistrer&#xa0;» ne peut pas les écrire&#xa0;: %1.</translation>
-    </message>
-    <message>
-        <source>The font name, the font size and the layout were not saved: %1.</source>
-        <extracomment>%1 says why, in the words of the start-up report</extracomment>
-        <translation>Le nom de la police, la taille de la police et la mise en page n’ont pas été enregistrés&#xa0;: %1.</translation>
-    </message>
-    <message>
-        <source>The font name and the font size were not saved: %1.</source>
-        <extracomment>%1 says why, in the words of the start-up report</extracomment>
-        <translation>Le nom et la taille de la police n’ont pas été enregistrés&#xa0;: %1.</translation>
-    </message>
-    <message>
-        <source>The font name and the layout were not saved: %1.</source>
-        <extracomment>%1 says why, in the words of the start-up report</extracomment>
-        <translation>Le nom de la police et la mise en page n’ont pas été enregistrés&#xa0;: %1.</translation>
-    </message>
-    <message>
-        <source>The font size and the layout were not saved: %1.</source>
-        <extracomment>%1 says why, in the words of the start-up report</extracomment>
-        <translation>La taille de la police et la mise en page n’ont pas été enregistrées&#xa0;: %1.</translation>
-    </message>
-    <message>
-        <source>The settings could not be read: %1.</source>
-        <extracomment>%1 says what is wrong, in the store&apos;s words</extracomment>
-        <translation>Impossible de lire les paramètres&#xa0;: %1.</translation>
-    </message>
-    <message>
-        <source>The window shows the default settings. Retry reads the store again; once it can be read, Save asks before it writes over the stored settings.</source>
-        <translation>La fenêtre affiche les paramètres par défaut. «&#xa0;Réessayer&#xa0;» relit la base des paramètres&#xa0;; dès qu’elle sera lisible, «&#xa0;Enregistrer&#xa0;» demandera confirmation avant de remplacer les paramètres enregistrés.</translation>
     </message>
 </context>
 </TS>

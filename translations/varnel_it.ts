@@ -187,6 +187,29 @@
     </message>
 </context>
 <context>
+    <name>ColumnFrame</name>
+    <message>
+        <source>print</source>
+        <extracomment>A check box: the column is printed</extracomment>
+        <translation>stampa</translation>
+    </message>
+    <message>
+        <source>Print the %1 column</source>
+        <extracomment>%1 is the column&apos;s caption, Event for one</extracomment>
+        <translation>Stampa la colonna %1</translation>
+    </message>
+    <message>
+        <source>%1 width in characters</source>
+        <extracomment>%1 is the column&apos;s caption, Event for one</extracomment>
+        <translation>Larghezza della colonna %1 in caratteri</translation>
+    </message>
+    <message>
+        <source>Change the %1 width</source>
+        <extracomment>%1 is the column&apos;s caption, Event for one</extracomment>
+        <translation>Cambia la larghezza della colonna %1</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>Sets how the event printer lays out each event line. Without options it opens its window on the store cfg.mdb in the working directory, or on the server that VARNEL_STORE names.</source>
@@ -210,6 +233,29 @@
         <source>the window cannot be opened: the display that %1 names cannot be reached</source>
         <extracomment>%1 lists the environment variables that name the display, with their values, as &quot;DISPLAY=:0&quot;.</extracomment>
         <translation>impossibile aprire la finestra: lo schermo indicato da %1 non è raggiungibile</translation>
+    </message>
+</context>
+<context>
+    <name>FontFrame</name>
+    <message>
+        <source>Font</source>
+        <translation>Tipo di carattere</translation>
+    </message>
+    <message>
+        <source>Printer font name</source>
+        <translation>Nome del carattere della stampante</translation>
+    </message>
+    <message>
+        <source>Click, or press Alt+Down or F4, to choose from the installed fonts</source>
+        <translation>Fare clic o premere Alt+Giù o F4 per scegliere tra i caratteri installati</translation>
+    </message>
+    <message>
+        <source>Printer font size</source>
+        <translation>Dimensione del carattere della stampante</translation>
+    </message>
+    <message>
+        <source>Font Size</source>
+        <translation>Dimensione</translation>
     </message>
 </context>
 <context>
@@ -437,6 +483,89 @@
     </message>
 </context>
 <context>
+    <name>StoreConversation</name>
+    <message>
+        <source>The font name was not saved: %1.</source>
+        <extracomment>%1 says why, in the words of the start-up report</extracomment>
+        <translation>Il nome del carattere non è stato salvato: %1.</translation>
+    </message>
+    <message>
+        <source>The font size was not saved: %1.</source>
+        <extracomment>%1 says why, in the words of the start-up report</extracomment>
+        <translation>La dimensione del carattere non è stata salvata: %1.</translation>
+    </message>
+    <message>
+        <source>The layout was not saved: %1.</source>
+        <extracomment>%1 says why, in the words of the start-up report</extracomment>
+        <translation>Il layout di stampa non è stato salvato: %1.</translation>
+    </message>
+    <message>
+        <source>The settings store could not be used: %1.</source>
+        <extracomment>%1 says why, in the words of the start-up report</extracomment>
+        <translation>Impossibile usare l&apos;archivio delle impostazioni: %1.</translation>
+    </message>
+    <message>
+        <source>The font name, the font size and the layout were not saved: %1.</source>
+        <extracomment>%1 says why, in the words of the start-up report</extracomment>
+        <translation>Il nome del carattere, la dimensione del carattere e il layout di stampa non sono stati salvati: %1.</translation>
+    </message>
+    <message>
+        <source>The font name and the font size were not saved: %1.</source>
+        <extracomment>%1 says why, in the words of the start-up report</extracomment>
+        <translation>Il nome e la dimensione del carattere non sono stati salvati: %1.</translation>
+    </message>
+    <message>
+        <source>The font name and the layout were not saved: %1.</source>
+        <extracomment>%1 says why, in the words of the start-up report</extracomment>
+        <translation>Il nome del carattere e il layout di stampa non sono stati salvati: %1.</translation>
+    </message>
+    <message>
+        <source>The font size and the layout were not saved: %1.</source>
+        <extracomment>%1 says why, in the words of the start-up report</extracomment>
+        <translation>La dimensione del carattere e il layout di stampa non sono stati salvati: %1.</translation>
+    </message>
+    <message>
+        <source>The settings could not be read: %1.</source>
+        <extracomment>%1 says what is wrong, in the store&apos;s words</extracomment>
+        <translation>Impossibile leggere le impostazioni: %1.</translation>
+    </message>
+    <message>
+        <source>The window shows the default settings. Retry reads the store again; once it can be read, Save asks before it writes over the stored settings.</source>
+        <translation>La finestra mostra le impostazioni predefinite. “Riprova” legge di nuovo l&apos;archivio; quando sarà leggibile, “Salva” chiederà conferma prima di sovrascrivere le impostazioni memorizzate.</translation>
+    </message>
+    <message>
+        <source>The settings were read, but Save cannot write them: %1.</source>
+        <extracomment>%1 says why the store cannot be written</extracomment>
+        <translation>Le impostazioni sono state lette, ma “Salva” non può scriverle: %1.</translation>
+    </message>
+    <message>
+        <source>The settings store holds no record, not even the first one, which belongs to the other programs.
+The window shows the default settings; Save stores nothing until that record exists.</source>
+        <translation>L&apos;archivio delle impostazioni non contiene alcun record, nemmeno il primo, che appartiene agli altri programmi.
+La finestra mostra le impostazioni predefinite; “Salva” non memorizza nulla finché quel record non esiste.</translation>
+    </message>
+    <message>
+        <source>The settings store can be read now, but it could not be read when the window opened: the window does not show the stored settings.</source>
+        <translation>Ora l&apos;archivio delle impostazioni è leggibile, ma non lo era all&apos;apertura della finestra: la finestra non mostra le impostazioni memorizzate.</translation>
+    </message>
+    <message>
+        <source>Load the stored settings into the window, or save the window&apos;s settings over them?</source>
+        <translation>Caricare nella finestra le impostazioni memorizzate o salvare al loro posto quelle della finestra?</translation>
+    </message>
+    <message>
+        <source>&amp;Load Stored Settings</source>
+        <translation>&amp;Carica impostazioni memorizzate</translation>
+    </message>
+    <message>
+        <source>&amp;Save Anyway</source>
+        <translation>&amp;Salva comunque</translation>
+    </message>
+    <message>
+        <source>The font size box holds no number, so the font size was not taken from it.</source>
+        <translation>La casella della dimensione non contiene un numero, quindi la dimensione del carattere non è stata presa dalla casella.</translation>
+    </message>
+</context>
+<context>
     <name>StoreLocation</name>
     <message>
         <source>Settings store: %1</source>
@@ -594,46 +723,6 @@
         <translation>Carattere separatore</translation>
     </message>
     <message>
-        <source>Font</source>
-        <translation>Tipo di carattere</translation>
-    </message>
-    <message>
-        <source>Printer font name</source>
-        <translation>Nome del carattere della stampante</translation>
-    </message>
-    <message>
-        <source>Click, or press Alt+Down or F4, to choose from the installed fonts</source>
-        <translation>Fare clic o premere Alt+Giù o F4 per scegliere tra i caratteri installati</translation>
-    </message>
-    <message>
-        <source>Printer font size</source>
-        <translation>Dimensione del carattere della stampante</translation>
-    </message>
-    <message>
-        <source>Font Size</source>
-        <translation>Dimensione</translation>
-    </message>
-    <message>
-        <source>print</source>
-        <extracomment>A check box: the column is printed</extracomment>
-        <translation>stampa</translation>
-    </message>
-    <message>
-        <source>Print the %1 column</source>
-        <extracomment>%1 is the column&apos;s caption, Event for one</extracomment>
-        <translation>Stampa la colonna %1</translation>
-    </message>
-    <message>
-        <source>%1 width in characters</source>
-        <extracomment>%1 is the column&apos;s caption, Event for one</extracomment>
-        <translation>Larghezza della colonna %1 in caratteri</translation>
-    </message>
-    <message>
-        <source>Change the %1 width</source>
-        <extracomment>%1 is the column&apos;s caption, Event for one</extracomment>
-        <translation>Cambia la larghezza della colonna %1</translation>
-    </message>
-    <message>
         <source>2° row</source>
         <extracomment>A check box: the event goes on a second row of its own</extracomment>
         <translation>2ª riga</translation>
@@ -661,86 +750,6 @@
     <message>
         <source>&amp;Save</source>
         <translation>&amp;Salva</translation>
-    </message>
-    <message>
-        <source>The font name was not saved: %1.</source>
-        <extracomment>%1 says why, in the words of the start-up report</extracomment>
-        <translation>Il nome del carattere non è stato salvato: %1.</translation>
-    </message>
-    <message>
-        <source>The font size was not saved: %1.</source>
-        <extracomment>%1 says why, in the words of the start-up report</extracomment>
-        <translation>La dimensione del carattere non è stata salvata: %1.</translation>
-    </message>
-    <message>
-        <source>The layout was not saved: %1.</source>
-        <extracomment>%1 says why, in the words of the start-up report</extracomment>
-        <translation>Il layout di stampa non è stato salvato: %1.</translation>
-    </message>
-    <message>
-        <source>The settings store could not be used: %1.</source>
-        <extracomment>%1 says why, in the words of the start-up report</extracomment>
-        <translation>Impossibile usare l&apos;archivio delle impostazioni: %1.</translation>
-    </message>
-    <message>
-        <source>The settings store holds no record, not even the first one, which belongs to the other programs.
-The window shows the default settings; Save stores nothing until that record exists.</source>
-        <translation>L&apos;archivio delle impostazioni non contiene alcun record, nemmeno il primo, che appartiene agli altri programmi.
-La finestra mostra le impostazioni predefinite; “Salva” non memorizza nulla finché quel record non esiste.</translation>
-    </message>
-    <message>
-        <source>The settings store can be read now, but it could not be read when the window opened: the window does not show the stored settings.</source>
-        <translation>Ora l&apos;archivio delle impostazioni è leggibile, ma non lo era all&apos;apertura della finestra: la finestra non mostra le impostazioni memorizzate.</translation>
-    </message>
-    <message>
-        <source>Load the stored settings into the window, or save the window&apos;s settings over them?</source>
-        <translation>Caricare nella finestra le impostazioni memorizzate o salvare al loro posto quelle della finestra?</translation>
-    </message>
-    <message>
-        <source>&amp;Load Stored Settings</source>
-        <translation>&amp;Carica impostazioni memorizzate</translation>
-    </message>
-    <message>
-        <source>&amp;Save Anyway</source>
-        <translation>&amp;Salva comunque</translation>
-    </message>
-    <message>
-        <source>The font size box holds no number, so the font size was not taken from it.</source>
-        <translation>La casella della dimensione non contiene un numero, quindi la dimensione del carattere non è stata presa dalla casella.</translation>
-    </message>
-    <message>
-        <source>The settings were read, but Save cannot write them: %1.</source>
-        <extracomment>%1 says why the store cannot be written</extracomment>
-        <translation>Le impostazioni sono state lette, ma “Salva” non può scriverle: %1.</translation>
-    </message>
-    <message>
-        <source>The font name, the font size and the layout were not saved: %1.</source>
-        <extracomment>%1 says why, in the words of the start-up report</extracomment>
-        <translation>Il nome del carattere, la dimensione del carattere e il layout di stampa non sono stati salvati: %1.</translation>
-    </message>
-    <message>
-        <source>The font name and the font size were not saved: %1.</source>
-        <extracomment>%1 says why, in the words of the start-up report</extracomment>
-        <translation>Il nome e la dimensione del carattere non sono stati salvati: %1.</translation>
-    </message>
-    <message>
-        <source>The font name and the layout were not saved: %1.</source>
-        <extracomment>%1 says why, in the words of the start-up report</extracomment>
-        <translation>Il nome del carattere e il layout di stampa non sono stati salvati: %1.</translation>
-    </message>
-    <message>
-        <source>The font size and the layout were not saved: %1.</source>
-        <extracomment>%1 says why, in the words of the start-up report</extracomment>
-        <translation>La dimensione del carattere e il layout di stampa non sono stati salvati: %1.</translation>
-    </message>
-    <message>
-        <source>The settings could not be read: %1.</source>
-        <extracomment>%1 says what is wrong, in the store&apos;s words</extracomment>
-        <translation>Impossibile leggere le impostazioni: %1.</translation>
-    </message>
-    <message>
-        <source>The window shows the default settings. Retry reads the store again; once it can be read, Save asks before it writes over the stored settings.</source>
-        <translation>La finestra mostra le impostazioni predefinite. “Riprova” legge di nuovo l&apos;archivio; quando sarà leggibile, “Salva” chiederà conferma prima di sovrascrivere le impostazioni memorizzate.</translation>
     </message>
 </context>
 </TS>

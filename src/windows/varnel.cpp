@@ -3,22 +3,21 @@
 
 #include "varnel.h"
 
-#include "busypointer.h"
 #include "checkstate.h"
+#include "columnframe.h"
 #include "contrast.h"
+#include "fontframe.h"
 #include "keyboard.h"
 #include "limitedlineedit.h"
 #include "previewlabel.h"
-#include "setfont.h"
 #include "spinbutton.h"
-#include "storereasons.h"
+#include "setfont.h"
 #include "twips.h"
 #include "windowstyle.h"
 
 #include "preview/preview.h"
 #include "settings/numbers.h"
 #include "settings/printsettings.h"
-#include "store/settingsstore.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -26,22 +25,11 @@
 #include <QButtonGroup>
 #include <QCloseEvent>
 #include <QDateTime>
-#include <QGridLayout>
 #include <QGroupBox>
-#include <QKeyEvent>
-#include <QPixmap>
 #include <QLabel>
-#include <QMessageBox>
-#include <QMouseEvent>
+#include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QRegularExpression>
-#include <QSpacerItem>
-#include <QTimer>
-
-#include <algorithm>
-#include <type_traits>
-#include <string_view>
 
 namespace {
 
@@ -50,19 +38,12 @@ const QString kRuler = QStringLiteral(
 
 constexpr int kClientWidth = 9030;
 constexpr int kClientHeight = 5625;
-constexpr int kMaxWidth = 80;
-constexpr std::array<int, kColumnCount> kMinWidth = {1, 1, 4, 5};
 // Translated where they are shown, so a translator is asked for them once.
 const std::array<const char *, kColumnCount> kColumnCaptions = {
     QT_TRANSLATE_NOOP("Varnel", "Per. Description"), QT_TRANSLATE_NOOP("Varnel", "Partition"),
     QT_TRANSLATE_NOOP("Varnel", "Event"), QT_TRANSLATE_NOOP("Varnel", "Operator")};
 
-// Where every control stands, in twips from the top-left corner of the frame
-// that holds it (of the client area for those in no frame).
-struct Place {
-    std::string_view name;
-    int left, top, width, height;
-};
+// Where every control stands, the frames' members included.
 constexpr Place kPlaces[] = {
     {"OraFrm", 240, 120, 1695, 2175},
     {"OpzioneOra(0)", 120, 360, 975, 255},
@@ -96,39 +77,6 @@ constexpr Place kPlaces[] = {
     {"Riga1", 240, 4920, 8415, 255},
     {"Riga2", 240, 5160, 8415, 255},
 };
-
-QString indexed(const char *group, int index)
-{
-    return QStringLiteral("%1(%2)").arg(QLatin1String(group)).arg(index);
-}
-
-// Desktop typefaces run wider than the one the table was measured with: a
-// caption that would be clipped may use the free width of its frame.
-void widenToCaption(QWidget *button)
-{
-    const int room = button->parentWidget()->width() - button->x() - 4;
-    const int wanted = std::min(button->sizeHint().width(), room);
-    if (wanted > button->width())
-        button->resize(wanted, button->height());
-}
-
-// Names a control and puts it where the table says. Members of the column
-// groups share one row, looked up by the group's name.
-template <typename Widget>
-Widget *place(Widget *widget, const QString &name, double dpi, std::string_view row = {})
-{
-    widget->setObjectName(name);
-    const QByteArray key = name.toLatin1();
-    const std::string_view wanted = row.empty() ? std::string_view(key.constData()) : row;
-    const auto found = std::find_if(std::begin(kPlaces), std::end(kPlaces),
-                                    [&](const Place &p) { return p.name == wanted; });
-    Q_ASSERT(found != std::end(kPlaces));
-    widget->setGeometry(
-        TwipsToPixels(QRect(found->left, found->top, found->width, found->height), dpi));
-    if constexpr (std::is_base_of_v<QCheckBox, Widget> || std::is_base_of_v<QRadioButton, Widget>)
-        widenToCaption(widget);
-    return widget;
-}
 
 QFont previewFont(double scale)
 {
@@ -173,94 +121,20 @@ QAccessibleInterface *accessibleVarnel(const QString &className, QObject *object
     return nullptr;
 }
 
-// A reason may end in a sentence's own mark (libpq's "…on that socket?"):
-// the full stop of the sentence around it would double it.
-QString withoutDoubledStop(QString text)
-{
-    static const QRegularExpression doubled(QStringLiteral("([.?!\u2026])\\.(?=\\s|$)"));
-    return text.replace(doubled, QStringLiteral("\\1"));
-}
-
-// What a save did not write, record by record; %1 says why.
-QString stepFailure(StoreStep step)
-{
-    switch (step) {
-    case StoreStep::FontName:
-        //: %1 says why, in the words of the start-up report
-        return Varnel::tr("The font name was not saved: %1.");
-    case StoreStep::FontSize:
-        //: %1 says why, in the words of the start-up report
-        return Varnel::tr("The font size was not saved: %1.");
-    case StoreStep::Layout:
-        //: %1 says why, in the words of the start-up report
-        return Varnel::tr("The layout was not saved: %1.");
-    case StoreStep::Records:
-        break;
-    }
-    //: %1 says why, in the words of the start-up report
-    return Varnel::tr("The settings store could not be used: %1.");
-}
-
-// What a save did not write, one line a step; steps that all failed for
-// one reason (the server down) share one sentence, so the reason is said
-// once. A store that could not be used as a whole kept every record from
-// being written: their failures say nothing more.
-QStringList saveFailures(const std::vector<StepFailure> &failures)
-{
-    const bool oneReason = failures.size() > 1
-        && std::all_of(failures.begin(), failures.end(), [&](const StepFailure &failure) {
-               return failure.step != StoreStep::Records && failure.reason == failures.front().reason;
-           });
-    if (!oneReason) {
-        QStringList lines;
-        for (const StepFailure &failure : failures) {
-            lines << withoutDoubledStop(stepFailure(failure.step).arg(ReasonInWords(failure)));
-            if (failure.step == StoreStep::Records)
-                break;
-        }
-        return lines;
-    }
-    const auto failed = [&](StoreStep step) {
-        return std::any_of(failures.begin(), failures.end(),
-                           [step](const StepFailure &failure) { return failure.step == step; });
-    };
-    const bool name = failed(StoreStep::FontName);
-    const bool size = failed(StoreStep::FontSize);
-    QString sentence;
-    if (name && size && failures.size() == 3)
-        //: %1 says why, in the words of the start-up report
-        sentence = Varnel::tr("The font name, the font size and the layout were not saved: %1.");
-    else if (name && size)
-        //: %1 says why, in the words of the start-up report
-        sentence = Varnel::tr("The font name and the font size were not saved: %1.");
-    else if (name)
-        //: %1 says why, in the words of the start-up report
-        sentence = Varnel::tr("The font name and the layout were not saved: %1.");
-    else
-        //: %1 says why, in the words of the start-up report
-        sentence = Varnel::tr("The font size and the layout were not saved: %1.");
-    return {withoutDoubledStop(sentence.arg(ReasonInWords(failures.front())))};
-}
-
-// The lines of a message about the store, and where the store is when that
-// is known.
-QString withLocation(QStringList lines, const StoreLocation &where)
-{
-    if (where.known())
-        lines << LocationSentence(where);
-    return lines.join(u'\n');
-}
-
 } // namespace
 
 Varnel::Varnel(PrintSettings &settings, SettingsStore &store, const RegionalSettings &regional,
                QWidget *parent)
     : QWidget(parent),
       m_settings(settings),
-      m_store(store),
       m_regional(regional),
       m_scale(WindowScale(QSize(kClientWidth, kClientHeight))),
       m_dpi(LogicalDpi(*this) * m_scale),
+      m_places(kPlaces, m_dpi),
+      m_conversation(*this, settings, store, [this] {
+          ShowPrintSettings();
+          refreshPreview();
+      }),
       m_timeChoice(new QButtonGroup(this)),
       m_dateChoice(new QButtonGroup(this))
 {
@@ -289,9 +163,9 @@ Varnel::Varnel(PrintSettings &settings, SettingsStore &store, const RegionalSett
     // The style's indicators grow with the layout and take room from the
     // captions beside them.
     for (QCheckBox *box : findChildren<QCheckBox *>())
-        widenToCaption(box);
+        WidenToCaption(*box);
     for (QRadioButton *button : findChildren<QRadioButton *>())
-        widenToCaption(button);
+        WidenToCaption(*button);
 }
 
 Varnel::~Varnel()
@@ -301,25 +175,24 @@ Varnel::~Varnel()
 
 void Varnel::createFormatFrames()
 {
-    auto *timeFrame = place(new QGroupBox(tr("Time Format"), this),
-                            QStringLiteral("OraFrm"), m_dpi);
+    auto *timeFrame = m_places.put(new QGroupBox(tr("Time Format"), this),
+                            QStringLiteral("OraFrm"));
     // The format codes are what the printer prints, the same in every language.
     //: The format of the regional settings
     const QString timeCaptions[] = {"hh:mm:ss", "hh:mm", "hh:mm AM/PM", tr("System")};
     for (int i = 0; i < 4; ++i) {
-        auto *button = place(new QRadioButton(timeCaptions[i], timeFrame), indexed("OpzioneOra", i),
-                             m_dpi);
+        auto *button = m_places.put(new QRadioButton(timeCaptions[i], timeFrame), Indexed("OpzioneOra", i));
         //: %1 is an option's caption: a format code such as hh:mm, or System
         button->setAccessibleName(tr("Time format %1").arg(timeCaptions[i]));
         m_timeChoice->addButton(button, i);
     }
 
-    auto *dateFrame = place(new QGroupBox(tr("Date Format"), this),
-                            QStringLiteral("DataFrm(0)"), m_dpi);
+    auto *dateFrame = m_places.put(new QGroupBox(tr("Date Format"), this),
+                            QStringLiteral("DataFrm(0)"));
     const QString dateCaptions[] = {"dd/mm/yy", "dd/mm/yyyy", "mm/dd/yy", "mm/dd/yyyy", tr("System")};
     for (int i = 0; i < 5; ++i) {
-        auto *button = place(new QRadioButton(dateCaptions[i], dateFrame),
-                             indexed("OpzioneData", i), m_dpi);
+        auto *button = m_places.put(new QRadioButton(dateCaptions[i], dateFrame),
+                             Indexed("OpzioneData", i));
         //: %1 is an option's caption: a format code such as dd/mm/yy, or System
         button->setAccessibleName(tr("Date format %1").arg(dateCaptions[i]));
         m_dateChoice->addButton(button, i);
@@ -328,74 +201,29 @@ void Varnel::createFormatFrames()
 
 void Varnel::createSeparatorFrame()
 {
-    auto *frame = place(new QGroupBox(tr("Separator"), this),
-                        QStringLiteral("Frame1"), m_dpi);
-    m_separatorOn = place(new StateCheckBox(tr("Character"), frame),
-                          QStringLiteral("SiCarattere"), m_dpi);
+    auto *frame = m_places.put(new QGroupBox(tr("Separator"), this),
+                        QStringLiteral("Frame1"));
+    m_separatorOn = m_places.put(new StateCheckBox(tr("Character"), frame),
+                          QStringLiteral("SiCarattere"));
     m_separatorOn->setAccessibleName(tr("Print the separator character"));
     m_separatorOn->setState(kChecked);
-    m_separator = place(new LimitedLineEdit(1, frame), QStringLiteral("CarattereSeparatore"), m_dpi);
+    m_separator = m_places.put(new LimitedLineEdit(1, frame), QStringLiteral("CarattereSeparatore"));
     m_separator->setAccessibleName(tr("Separator character"));
     m_separator->setTextFromCode(QStringLiteral("|"));
 }
 
 void Varnel::createFontFrame()
 {
-    auto *frame = place(new QGroupBox(tr("Font"), this), QStringLiteral("Frame2"), m_dpi);
-    m_fontName = place(new LimitedLineEdit(32767, frame), QStringLiteral("PrintFontName"), m_dpi);
-    m_fontName->setAccessibleName(tr("Printer font name"));
-    m_fontName->setAccessibleDescription(
-        tr("Click, or press Alt+Down or F4, to choose from the installed fonts"));
-    m_fontName->setTextFromCode(QStringLiteral("Text1"));
-    m_fontName->installEventFilter(this);
-    m_fontSize = place(new LimitedLineEdit(2, frame), QStringLiteral("PrintFontSize"), m_dpi);
-    m_fontSize->setAccessibleName(tr("Printer font size"));
-    m_fontSize->setTextFromCode(QStringLiteral("|"));
-    place(new QLabel(tr("Font Size"), frame), QStringLiteral("Label2"), m_dpi);
+    m_font = new FontFrame(m_places, m_scale, this);
 }
 
 void Varnel::createColumnFrames()
 {
-    for (int i = 0; i < kColumnCount; ++i) {
-        const QString caption = tr(kColumnCaptions[i]);
-        auto *frame = place(new QGroupBox(caption, this), indexed("CampoFrm", i), m_dpi);
-        //: A check box: the column is printed
-        m_fieldOn[i] = place(new StateCheckBox(tr("print"), frame),
-                             indexed("SiCampo", i), m_dpi, "SiCampo");
-        //: %1 is the column's caption, Event for one
-        m_fieldOn[i]->setAccessibleName(tr("Print the %1 column").arg(caption));
-        m_fieldOn[i]->setState(kChecked);
-
-        // A width changes only through its spin button: the box hands the
-        // focus on and takes no text from any input. Read-only, because on
-        // X11 a middle click pastes the primary selection even into a box
-        // that has no focus, and only a read-only box refuses it; it refuses
-        // keys and drops too, and looks the same. Input-method text is held
-        // back by the event filter.
-        m_width[i] = place(new LimitedLineEdit(32767, frame), indexed("NumCaratteri", i), m_dpi,
-                           "NumCaratteri");
-        m_width[i]->setReadOnly(true);
-        // Tab passes over the box. Were it a tab stop, Tab would land in it
-        // only for the focus to bounce back to the separator box, and the
-        // keyboard could never get past that box; a click still gives it the
-        // focus, which it hands on as before.
-        m_width[i]->setFocusPolicy(Qt::ClickFocus);
-        //: %1 is the column's caption, Event for one
-        m_width[i]->setAccessibleName(tr("%1 width in characters").arg(caption));
-        m_width[i]->setTextFromCode(QStringLiteral("Text1"));
-        m_width[i]->setAcceptDrops(false);
-        m_width[i]->setContextMenuPolicy(Qt::NoContextMenu);
-        m_width[i]->installEventFilter(this);
-
-        m_spin[i] = place(new SpinButton(frame), indexed("SpinButton1", i), m_dpi, "SpinButton1");
-        //: %1 is the column's caption, Event for one
-        m_spin[i]->setAccessibleName(tr("Change the %1 width").arg(caption));
-        m_spin[i]->setValueSource([this, i] { return widthOf(i); }, kMinWidth[i], kMaxWidth);
-    }
+    for (int i = 0; i < kColumnCount; ++i)
+        m_columns[i] = new ColumnFrame(i, tr(kColumnCaptions[i]), m_places, this);
     //: A check box: the event goes on a second row of its own
-    m_fieldOn[EventOnSecondRow] = place(new StateCheckBox(tr("2° row"), m_fieldOn[Event]->parentWidget()),
-                                        QStringLiteral("SiCampo(4)"), m_dpi);
-    m_fieldOn[EventOnSecondRow]->setAccessibleName(tr("Print the event on a second row"));
+    m_secondRow = m_places.put(new StateCheckBox(tr("2° row"), m_columns[Event]), QStringLiteral("SiCampo(4)"));
+    m_secondRow->setAccessibleName(tr("Print the event on a second row"));
 }
 
 void Varnel::createPreview()
@@ -403,18 +231,18 @@ void Varnel::createPreview()
     // A label's accessible name is all a screen reader reads of it, so the
     // name is left to be the shown text and what the label is goes in the
     // description.
-    m_ruler = place(previewLabel(this, kRuler, false, m_scale), QStringLiteral("Label1"), m_dpi);
+    m_ruler = m_places.put(previewLabel(this, kRuler, false, m_scale), QStringLiteral("Label1"));
     m_ruler->setAccessibleDescription(tr("Column ruler"));
-    m_line1 = place(previewLabel(this, QStringLiteral("Riga1"), true, m_scale), QStringLiteral("Riga1"), m_dpi);
+    m_line1 = m_places.put(previewLabel(this, QStringLiteral("Riga1"), true, m_scale), QStringLiteral("Riga1"));
     m_line1->setAccessibleDescription(tr("Preview of the print line"));
-    m_line2 = place(previewLabel(this, QStringLiteral("Riga2"), true, m_scale), QStringLiteral("Riga2"), m_dpi);
+    m_line2 = m_places.put(previewLabel(this, QStringLiteral("Riga2"), true, m_scale), QStringLiteral("Riga2"));
     m_line2->setAccessibleDescription(tr("Preview of the second row"));
 }
 
 void Varnel::createButtons()
 {
-    m_quit = place(new QPushButton(tr("&Quit"), this), QStringLiteral("Termina"), m_dpi);
-    m_save = place(new QPushButton(tr("&Save"), this), QStringLiteral("Registra"), m_dpi);
+    m_quit = m_places.put(new QPushButton(tr("&Quit"), this), QStringLiteral("Termina"));
+    m_save = m_places.put(new QPushButton(tr("&Save"), this), QStringLiteral("Registra"));
     // Neither is the window's default or cancel button, so Enter pressed
     // elsewhere and Escape press neither; Enter on a button presses it.
     for (QPushButton *button : {m_quit, m_save}) {
@@ -431,10 +259,11 @@ void Varnel::orderTabs()
         order << button;
     for (QAbstractButton *button : m_dateChoice->buttons())
         order << button;
-    order << m_separatorOn << m_separator << m_width[0] << m_fieldOn[0] << m_spin[0] << m_fieldOn[1]
-          << m_width[1] << m_spin[1] << m_quit << m_width[2] << m_fieldOn[2] << m_spin[2]
-          << m_width[3] << m_fieldOn[3] << m_spin[3] << m_save << m_fontSize << m_fontName
-          << m_fieldOn[EventOnSecondRow];
+    order << m_separatorOn << m_separator << m_columns[0]->widthBox() << m_columns[0]->printBox()
+          << m_columns[0]->spinButton() << m_columns[1]->printBox() << m_columns[1]->widthBox()
+          << m_columns[1]->spinButton() << m_quit << m_columns[2]->widthBox() << m_columns[2]->printBox()
+          << m_columns[2]->spinButton() << m_columns[3]->widthBox() << m_columns[3]->printBox()
+          << m_columns[3]->spinButton() << m_save << m_font->sizeBox() << m_font->nameBox() << m_secondRow;
     for (qsizetype i = 1; i < order.size(); ++i)
         QWidget::setTabOrder(order[i - 1], order[i]);
     TabToSelectedOption(*m_timeChoice);
@@ -453,31 +282,21 @@ void Varnel::connectHandlers()
     }
     connect(m_separatorOn, &QCheckBox::stateChanged, this, &Varnel::refreshPreview);
     connect(m_separator, &QLineEdit::textChanged, this, &Varnel::refreshPreview);
-    for (StateCheckBox *box : m_fieldOn)
-        connect(box, &QCheckBox::stateChanged, this, &Varnel::refreshPreview);
-    for (int i = 0; i < kColumnCount; ++i) {
-        connect(m_width[i], &QLineEdit::textChanged, this, &Varnel::refreshPreview);
-        connect(m_spin[i], &SpinButton::stepped, this, [this, i](int steps) { stepWidth(i, steps); });
+    for (ColumnFrame *column : m_columns) {
+        connect(column, &ColumnFrame::changed, this, &Varnel::refreshPreview);
+        connect(column, &ColumnFrame::widthFocused, this,
+                [this] { m_separator->setFocus(Qt::OtherFocusReason); });
     }
-    connect(m_fontSize, &QLineEdit::textChanged, this, &Varnel::fontSizeChanged);
-    connect(m_fontName, &QLineEdit::textChanged, this, &Varnel::fontNameChanged);
+    connect(m_secondRow, &QCheckBox::stateChanged, this, &Varnel::refreshPreview);
+    connect(m_font, &FontFrame::pickerWanted, this, &Varnel::openFontPicker);
     connect(m_save, &QPushButton::clicked, this, &Varnel::save);
     connect(m_quit, &QPushButton::clicked, this, &Varnel::programEnds);
 }
 
-void Varnel::setVisible(bool visible)
-{
-    if (visible && !m_loaded) {
-        m_loaded = true;
-        load();
-    }
-    QWidget::setVisible(visible);
-}
-
-void Varnel::load()
+void Varnel::open()
 {
     CentreForm(*this);
-    const StoreResult loaded = loadAndShow();
+    m_conversation.load();
     if (QAbstractButton *first = m_timeChoice->checkedButton() ? m_timeChoice->checkedButton()
                                                                : m_timeChoice->button(0))
         first->setFocus();
@@ -486,108 +305,7 @@ void Varnel::load()
     // busy pointer load its pictures for every start.
     create();
     MoveToCentre(*this);
-    if (!loaded.ok() || !startUpNotes(loaded).isEmpty())
-        QTimer::singleShot(0, this, [this, loaded] { showStartUpReport(loaded); });
-}
-
-StoreResult Varnel::loadAndShow()
-{
-    StoreResult loaded;
-    {
-        const BusyPointer busy;
-        loaded = m_store.LoadPrintFont(m_settings);
-    }
-    showLoaded(loaded);
-    return loaded;
-}
-
-void Varnel::showLoaded(const StoreResult &loaded)
-{
-    ShowPrintSettings();
-    refreshPreview();
-    m_storeUnread = !loaded.ok();
-}
-
-void Varnel::showStartUpReport(StoreResult loaded)
-{
-    while (!loaded.ok()) {
-        //: %1 says what is wrong, in the store's words
-        const QString problem = withoutDoubledStop(tr("The settings could not be read: %1.").arg(ReportInWords(loaded)));
-        const QString next = tr("The window shows the default settings. Retry reads the store again; once "
-                                "it can be read, Save asks before it writes over the stored settings.");
-        QMessageBox box(QMessageBox::NoIcon, windowTitle(),
-                        withLocation({problem}, loaded.location) + u'\n' + next,
-                        QMessageBox::Retry | QMessageBox::Ok, this);
-        box.setTextFormat(Qt::PlainText);
-        // Taking the report in is the safe answer; reading again is asked for.
-        box.setDefaultButton(QMessageBox::Ok);
-        box.setEscapeButton(QMessageBox::Ok);
-        if (box.exec() != QMessageBox::Retry)
-            return;
-        loaded = loadAndShow();
-    }
-    const QString notes = startUpNotes(loaded);
-    if (!notes.isEmpty())
-        showMessage(notes);
-}
-
-QString Varnel::startUpNotes(const StoreResult &loaded) const
-{
-    QStringList notes;
-    if (!loaded.writeProblem.isEmpty()) {
-        //: %1 says why the store cannot be written
-        notes << withLocation({withoutDoubledStop(tr("The settings were read, but Save cannot write them: %1.")
-                                                      .arg(loaded.writeProblem))},
-                              loaded.location);
-    }
-    if (loaded.empty) {
-        notes << tr("The settings store holds no record, not even the first one, which belongs "
-                    "to the other programs.\n"
-                    "The window shows the default settings; Save stores nothing until that "
-                    "record exists.");
-    }
-    return notes.join(QStringLiteral("\n\n"));
-}
-
-void Varnel::showMessage(const QString &text, const QString &details)
-{
-    QMessageBox box(QMessageBox::NoIcon, windowTitle(), text, QMessageBox::Ok, this);
-    box.setTextFormat(Qt::PlainText);
-    box.setInformativeText(details);
-    // A box takes the width of its text, and the fixed words are short: the
-    // explanation under them, a path or a server's words among it, gets
-    // the width of a line of text to wrap in.
-    if (auto *grid = qobject_cast<QGridLayout *>(box.layout()); grid && !details.isEmpty()) {
-        const int width = box.fontMetrics().averageCharWidth() * 50;
-        grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Minimum),
-                      grid->rowCount(), 0, 1, grid->columnCount());
-    }
-    box.exec();
-}
-
-Varnel::StoredChoice Varnel::askAboutStoredSettings()
-{
-    QMessageBox box(QMessageBox::Question, windowTitle(),
-                    tr("The settings store can be read now, but it could not be read when the "
-                       "window opened: the window does not show the stored settings."),
-                    QMessageBox::NoButton, this);
-    box.setTextFormat(Qt::PlainText);
-    box.setInformativeText(tr("Load the stored settings into the window, or save the window's "
-                              "settings over them?"));
-    QPushButton *load = box.addButton(tr("&Load Stored Settings"), QMessageBox::AcceptRole);
-    load->setObjectName(QStringLiteral("LoadStoredButton"));
-    QPushButton *save = box.addButton(tr("&Save Anyway"), QMessageBox::DestructiveRole);
-    save->setObjectName(QStringLiteral("SaveAnywayButton"));
-    QPushButton *cancel = box.addButton(QMessageBox::Cancel);
-    // Loading writes nothing and loses nothing: the answer of Enter.
-    box.setDefaultButton(load);
-    box.setEscapeButton(cancel);
-    box.exec();
-    if (box.clickedButton() == load)
-        return StoredChoice::Load;
-    if (box.clickedButton() == save)
-        return StoredChoice::Save;
-    return StoredChoice::Cancel;
+    show();
 }
 
 void Varnel::ShowPrintSettings()
@@ -598,35 +316,15 @@ void Varnel::ShowPrintSettings()
         button->setChecked(true);
     m_separatorOn->setState(m_settings.SeparatorOn);
     m_separator->setTextFromCode(m_settings.Separator);
-    for (int i = 0; i < kColumnCount; ++i) {
-        m_fieldOn[i]->setState(m_settings.FieldOn[i]);
-        m_width[i]->setTextFromCode(QString::number(m_settings.FieldWidth[i]));
-    }
-    m_fieldOn[EventOnSecondRow]->setState(m_settings.FieldOn[EventOnSecondRow]);
-    m_fontSize->setTextFromCode(m_settings.FontSize);
-    m_fontName->setTextFromCode(m_settings.FontName);
-    // The box holds 32 767 characters: a longer stored name shows cut, and
-    // goes back whole as long as the box shows what was put there.
-    m_shownFontName = {m_fontName->text(), m_settings.FontName};
+    for (int i = 0; i < kColumnCount; ++i)
+        m_columns[i]->showColumn(m_settings.FieldOn[i], m_settings.FieldWidth[i]);
+    m_secondRow->setState(m_settings.FieldOn[EventOnSecondRow]);
+    m_font->showFont(m_settings.FontName, m_settings.FontSize);
 }
 
 bool Varnel::takeValuesBack()
 {
-    if (m_fontName->text() == m_shownFontName.first)
-        m_settings.FontName = m_shownFontName.second;
-    else if (!m_fontName->text().isEmpty())
-        m_settings.FontName = m_fontName->text();
-    const QLocale locale = QLocale::system();
-    const std::optional<double> size = ParseNumber(m_fontSize->text(), locale);
-    // Taken as typed, but in ASCII digits: a size typed in the locale's own
-    // digits ("١٢" in Arabic) would read as 0 in every other program of the
-    // store, and here too under another locale. Only those digits change,
-    // each into the ASCII digit of the same value, so the value and the
-    // separator stay as typed; a size in ASCII digits, the only other kind
-    // that reads as a number here, is stored exactly as typed. The box keeps
-    // what was typed.
-    if (size && *size != 0.0)
-        m_settings.FontSize = WithAsciiDigits(m_fontSize->text(), locale);
+    const bool sizeIsNumber = m_font->takeFont(m_settings.FontName, m_settings.FontSize);
     if (m_timeChoice->checkedId() >= 0)
         m_settings.TimeChoice = qint16(m_timeChoice->checkedId());
     if (m_dateChoice->checkedId() >= 0)
@@ -634,70 +332,17 @@ bool Varnel::takeValuesBack()
     m_settings.SeparatorOn = m_separatorOn->state();
     m_settings.Separator = m_separator->text().isEmpty() ? QStringLiteral(" ") : m_separator->text();
     for (int i = 0; i < kColumnCount; ++i) {
-        m_settings.FieldOn[i] = m_fieldOn[i]->state();
-        m_settings.FieldWidth[i] = RoundToInt16(ReadNumber(m_width[i]->text()));
+        m_settings.FieldOn[i] = m_columns[i]->printed();
+        m_settings.FieldWidth[i] = RoundToInt16(ReadNumber(m_columns[i]->widthText()));
     }
-    m_settings.FieldOn[EventOnSecondRow] = m_fieldOn[EventOnSecondRow]->state();
-    return size.has_value();
+    m_settings.FieldOn[EventOnSecondRow] = m_secondRow->state();
+    return sizeIsNumber;
 }
 
 void Varnel::save()
 {
-    if (m_storeUnread && !mayWriteOverTheStore())
-        return;
-
-    const bool gathered = takeValuesBack();
-    StoreResult saved;
-    {
-        // Every step runs whatever failed; one message says that anything did.
-        const BusyPointer busy;
-        saved = m_store.RegPrintFont(m_settings);
-    }
-    if (!gathered || !saved.ok())
-        showMessage(kSaveFailedMessage, saveFailureDetails(saved, gathered));
-}
-
-bool Varnel::mayWriteOverTheStore()
-{
-    // After a load that failed, the controls may hold defaults where the
-    // store holds settings: none of them is written over without the user's
-    // word once the store can be read. One that still cannot be read is
-    // saved to as always, and fails as always.
-    PrintSettings stored;
-    StoreResult read;
-    {
-        const BusyPointer busy;
-        read = m_store.LoadPrintFont(stored);
-    }
-    if (!read.ok())
-        return true;
-    switch (askAboutStoredSettings()) {
-    case StoredChoice::Cancel:
-        return false;
-    case StoredChoice::Load: {
-        m_settings = stored;
-        showLoaded(read);
-        const QString notes = startUpNotes(read);
-        if (!notes.isEmpty())
-            showMessage(notes);
-        return false;
-    }
-    case StoredChoice::Save:
-        break;
-    }
-    // The window never holds what record 4 keeps beyond the layout; it is
-    // written back as it was just read.
-    m_settings.OptionsTail = stored.OptionsTail;
-    m_storeUnread = false;
-    return true;
-}
-
-QString Varnel::saveFailureDetails(const StoreResult &saved, bool gathered) const
-{
-    QStringList lines = saveFailures(saved.failures);
-    if (!gathered)
-        lines << tr("The font size box holds no number, so the font size was not taken from it.");
-    return withLocation(lines, saved.location);
+    if (m_conversation.mayWrite())
+        m_conversation.save(takeValuesBack());
 }
 
 PreviewInput Varnel::previewInput() const
@@ -709,10 +354,11 @@ PreviewInput Varnel::previewInput() const
         input.DateChoice = m_dateChoice->checkedId();
     input.SeparatorOn = m_separatorOn->state();
     input.SeparatorText = m_separator->text();
-    for (int i = 0; i < kFlagCount; ++i)
-        input.FieldOn[i] = m_fieldOn[i]->state();
-    for (int i = 0; i < kColumnCount; ++i)
-        input.WidthText[i] = m_width[i]->text();
+    for (int i = 0; i < kColumnCount; ++i) {
+        input.FieldOn[i] = m_columns[i]->printed();
+        input.WidthText[i] = m_columns[i]->widthText();
+    }
+    input.FieldOn[EventOnSecondRow] = m_secondRow->state();
     return input;
 }
 
@@ -725,50 +371,10 @@ void Varnel::refreshPreview()
     m_line2->setText(lines.Line2);
 }
 
-int Varnel::widthOf(int column) const
-{
-    return RoundToInt16(ReadNumber(m_width[column]->text()));
-}
-
-void Varnel::stepWidth(int column, int steps)
-{
-    // Each step is an arrow's: up only below the maximum, down only above
-    // the minimum, so a stored width beyond a limit moves only toward it.
-    // Several steps at once stop at the limit and change the box once.
-    const int value = widthOf(column);
-    int wanted = value;
-    if (steps > 0 && value < kMaxWidth)
-        wanted = std::min(value + steps, kMaxWidth);
-    else if (steps < 0 && value > kMinWidth[column])
-        wanted = std::max(value + steps, kMinWidth[column]);
-    if (wanted != value)
-        m_width[column]->setTextFromCode(QString::number(wanted));
-}
-
-void Varnel::fontSizeChanged()
-{
-    // While the box holds no usable size (empty, a sign alone, 0) the name
-    // keeps the size it had; an absurd size is capped so the box stays usable.
-    const std::optional<double> size = ParseNumber(m_fontSize->text(), QLocale::system());
-    if (!size || *size <= 0.0)
-        return;
-    QFont font = m_fontName->font();
-    font.setPointSizeF(std::min(*size, 400.0) * m_scale);
-    m_fontName->setFont(font);
-}
-
-void Varnel::fontNameChanged()
-{
-    // Whatever font the name stands for, it shows in the window's own face.
-    QFont font = this->font();
-    font.setPointSizeF(m_fontName->font().pointSizeF());
-    m_fontName->setFont(font);
-}
-
 void Varnel::openFontPicker()
 {
     if (!m_fontPicker)
-        m_fontPicker = new SetFont(*this, *m_fontName);
+        m_fontPicker = new SetFont(*this, *m_font->nameBox());
     m_fontPicker->show();
     m_fontPicker->raise();
     m_fontPicker->activateWindow();
@@ -778,34 +384,4 @@ void Varnel::closeEvent(QCloseEvent *event)
 {
     event->accept();
     emit programEnds();
-}
-
-bool Varnel::eventFilter(QObject *watched, QEvent *event)
-{
-    if (std::find(m_width.begin(), m_width.end(), watched) != m_width.end()) {
-        if (event->type() == QEvent::FocusIn) {
-            m_separator->setFocus(Qt::OtherFocusReason);
-            return false;
-        }
-        // Qt lets input-method text into a read-only box; none may reach a width.
-        if (event->type() == QEvent::InputMethod)
-            return true;
-    }
-    if (watched == m_fontName && event->type() == QEvent::KeyPress) {
-        // The keys that open a combo box's list open the picker, so that it
-        // can be reached without a mouse.
-        const auto *key = static_cast<QKeyEvent *>(event);
-        const Qt::KeyboardModifiers modifiers = key->modifiers() & ~Qt::KeypadModifier;
-        if ((key->key() == Qt::Key_F4 && modifiers == Qt::NoModifier)
-            || (key->key() == Qt::Key_Down && modifiers == Qt::AltModifier)) {
-            openFontPicker();
-            return true;
-        }
-    }
-    if (watched == m_fontName && event->type() == QEvent::MouseButtonRelease) {
-        const auto *mouse = static_cast<QMouseEvent *>(event);
-        if (mouse->button() == Qt::LeftButton && m_fontName->rect().contains(mouse->position().toPoint()))
-            openFontPicker();
-    }
-    return QWidget::eventFilter(watched, event);
 }

@@ -3,29 +3,26 @@
 
 #pragma once
 
-#include "preview/regionalsettings.h"
-#include "store/storeresult.h"
+#include "places.h"
+#include "storeconversation.h"
 
-#include <QString>
+#include "preview/regionalsettings.h"
+#include "settings/printsettings.h"
+
 #include <QWidget>
 
 #include <array>
-#include <utility>
 
+class ColumnFrame;
+class FontFrame;
 class QButtonGroup;
-class QGroupBox;
 class QLabel;
 class QPushButton;
 class LimitedLineEdit;
 class SetFont;
 class SettingsStore;
-class SpinButton;
 class StateCheckBox;
-struct PrintSettings;
 struct PreviewInput;
-
-// The one message a failed save shows, whatever failed and however often.
-inline const QString kSaveFailedMessage = QStringLiteral("errore RegPrintFont");
 
 // The main settings window "Events Print Setting": every print setting in a
 // control of its own, the live preview under the column ruler, Save and Quit.
@@ -39,13 +36,15 @@ public:
            QWidget *parent = nullptr);
     ~Varnel() override;
 
+    // Opens the window, once, as the program starts: centres it, loads the
+    // settings and shows them with their preview, then shows the window;
+    // what the load has to tell follows once the event loop runs. The store
+    // is read before the window exists.
+    void open();
+
     // Puts the settings record into the controls; each control set runs its
     // handler, as the user's change would.
     void ShowPrintSettings();
-
-    // Loads on the first showing: centres the window, loads the settings and
-    // shows them, then builds the preview.
-    void setVisible(bool visible) override;
 
     // The font picker, once a click in the font-name box has loaded it.
     SetFont *fontPicker() const { return m_fontPicker; }
@@ -56,7 +55,6 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void createFormatFrames();
@@ -68,32 +66,8 @@ private:
     void orderTabs();
     void connectHandlers();
 
-    void load();
-    // Reads the store into the settings record and shows what it read, as
-    // the start does; the result says what could not be read.
-    StoreResult loadAndShow();
-    // Shows what a load read: the controls, then the preview.
-    void showLoaded(const StoreResult &loaded);
-    // What a load has to tell: a store that could not be read, with Retry
-    // until the user takes OK or a load succeeds; one that cannot be
-    // written or holds no record.
-    void showStartUpReport(StoreResult loaded);
-    QString startUpNotes(const StoreResult &loaded) const;
-    void showMessage(const QString &text, const QString &details = {});
-
-    enum class StoredChoice { Load, Save, Cancel };
-    StoredChoice askAboutStoredSettings();
-    // After a load that failed: whether Save may go on, once the user has
-    // been asked where the store can be read now.
-    bool mayWriteOverTheStore();
-    QString saveFailureDetails(const StoreResult &saved, bool gathered) const;
-
     PreviewInput previewInput() const;
     void refreshPreview();
-    int widthOf(int column) const;
-    void stepWidth(int column, int steps);
-    void fontSizeChanged();
-    void fontNameChanged();
     void openFontPicker();
     void save();
     // Fills the settings record from the controls; false when the size box
@@ -101,28 +75,21 @@ private:
     bool takeValuesBack();
 
     PrintSettings &m_settings;
-    SettingsStore &m_store;
     const RegionalSettings m_regional;
     // How much a large desktop font grows the layout and its fonts.
     const double m_scale;
     // The DPI that turns the layout's twips into pixels, grown by m_scale.
     const double m_dpi;
-    bool m_loaded = false;
-    // The controls do not start from what the store holds: the last load
-    // failed, and the user has not chosen to save over the stored settings.
-    bool m_storeUnread = false;
-    // What ShowPrintSettings put in the name box, and the name it was given.
-    std::pair<QString, QString> m_shownFontName;
+    const Places m_places;
+    StoreConversation m_conversation;
 
     QButtonGroup *const m_timeChoice;
     QButtonGroup *const m_dateChoice;
     StateCheckBox *m_separatorOn = nullptr;
     LimitedLineEdit *m_separator = nullptr;
-    LimitedLineEdit *m_fontSize = nullptr;
-    LimitedLineEdit *m_fontName = nullptr;
-    std::array<StateCheckBox *, 5> m_fieldOn{};
-    std::array<LimitedLineEdit *, 4> m_width{};
-    std::array<SpinButton *, 4> m_spin{};
+    FontFrame *m_font = nullptr;
+    std::array<ColumnFrame *, kColumnCount> m_columns{};
+    StateCheckBox *m_secondRow = nullptr;
     QLabel *m_ruler = nullptr;
     QLabel *m_line1 = nullptr;
     QLabel *m_line2 = nullptr;

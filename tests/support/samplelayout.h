@@ -20,6 +20,19 @@ inline PrintSettings CustomLayout()
     return s;
 }
 
+// A layout as the store holds it for the window tests: time hh:mm (1),
+// date mm/dd/yyyy (3), separator "|" on, a description width of 30.
+inline PrintSettings StoredLayout()
+{
+    PrintSettings s;
+    s.TimeChoice = 1;
+    s.DateChoice = 3;
+    s.SeparatorOn = kChecked;
+    s.Separator = "|";
+    s.FieldWidth = {30, 11, 14, 11};
+    return s;
+}
+
 // What the store tests save: the custom layout with a printer font, whose
 // size the store must write exactly as it is held.
 inline PrintSettings LayoutToSave(const QString &fontSize = QStringLiteral("9"))

@@ -135,6 +135,29 @@ struct Session : WindowSession {
     }
 };
 
+// A session with one column's width as stored, its spin button at hand,
+// the preview's first line marked so that any rebuild shows, and nothing
+// heard yet.
+struct SpinSession : Session {
+    SpinSession(int column, int stored)
+        : Session(withWidth(column, stored)), spin(control(QString("SpinButton1(%1)").arg(column))),
+          line1(control<QLabel>("Riga1"))
+    {
+        line1->setText("untouched"); // any rebuild overwrites it
+        g_heard.clear();
+    }
+
+    static PrintSettings withWidth(int column, int stored)
+    {
+        PrintSettings layout = separatedLayout();
+        layout.FieldWidth[column] = qint16(stored);
+        return layout;
+    }
+
+    QWidget *const spin;
+    QLabel *const line1;
+};
+
 const QStringList kFamilies = {"zeta", "Alpha", "beta", "Éclair"};
 
 // A picker on a known list of families, opened for a name box holding "beta".
@@ -610,13 +633,9 @@ private slots:
         QFETCH(int, stored);
         QFETCH(bool, up);
         QFETCH(int, shown);
-        PrintSettings layout = separatedLayout();
-        layout.FieldWidth[column] = qint16(stored);
-        Session s(layout);
-        auto *spin = s.control(QString("SpinButton1(%1)").arg(column));
-        auto *line1 = s.control<QLabel>("Riga1");
-        line1->setText("untouched"); // any rebuild overwrites it
-        g_heard.clear();
+        SpinSession s(column, stored);
+        QWidget *spin = s.spin;
+        QLabel *line1 = s.line1;
 
         switch (cause) {
         case Cause::Action:
@@ -686,13 +705,9 @@ private slots:
         QFETCH(int, column);
         QFETCH(int, stored);
         QFETCH(int, shown);
-        PrintSettings layout = separatedLayout();
-        layout.FieldWidth[column] = qint16(stored);
-        Session s(layout);
-        auto *spin = s.control(QString("SpinButton1(%1)").arg(column));
-        auto *line1 = s.control<QLabel>("Riga1");
-        line1->setText("untouched"); // any rebuild overwrites it
-        g_heard.clear();
+        SpinSession s(column, stored);
+        QWidget *spin = s.spin;
+        QLabel *line1 = s.line1;
 
         QTest::keyClick(spin, Qt::Key(key));
 
@@ -704,8 +719,7 @@ private slots:
         QCOMPARE(line1->text() != "untouched", stepped);
         QCOMPARE(nameChangeHeardFrom(line1), stepped);
         if (stepped) {
-            PrintSettings expected = layout;
-            expected.FieldWidth[column] = qint16(shown);
+            const PrintSettings expected = SpinSession::withWidth(column, shown);
             // The line the stored width would give, the clock aside.
             const QString time = "hh:mm:ss";
             QCOMPARE(line1->text().mid(time.size()),
@@ -817,7 +831,7 @@ private slots:
             PrintSettings settings;
             MessageBoxes boxes;
             Varnel window(settings, store, RegionalSettings{});
-            window.show();
+            window.open();
             QTRY_COMPARE(boxes.texts.size(), 1);
             QCOMPARE(boxes.readable, boxes.texts);
             QVERIFY(boxes.readable[0].contains("could not be read"));

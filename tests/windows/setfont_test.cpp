@@ -9,7 +9,6 @@
 #include "store/settingsstore.h"
 #include "storefixture.h"
 #include "windows/setfont.h"
-#include "windows/twips.h"
 #include "windows/varnel.h"
 
 #include <QFontDatabase>
@@ -18,7 +17,6 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRegularExpression>
-#include <QScreen>
 #include <QSet>
 #include <QSignalSpy>
 #include <QTest>
@@ -552,13 +550,9 @@ private slots:
         Session s;
         SetFont *picker = s.open(Source::Listed);
         QVERIFY(QTest::qWaitForWindowExposed(picker));
-        const QScreen *screen = QGuiApplication::primaryScreen();
-        const double dpi = screen->logicalDotsPerInch();
-        const QRect outer = picker->frameGeometry();
-        const QPoint twips = CentredTopLeft(
-            PixelsToTwips(screen->geometry().width(), dpi), PixelsToTwips(screen->geometry().height(), dpi),
-            PixelsToTwips(outer.width(), dpi), PixelsToTwips(outer.height(), dpi));
-        QCOMPARE(outer.topLeft(), QPoint(TwipsToPixels(twips.x(), dpi), TwipsToPixels(twips.y(), dpi)));
+        const QPoint off = offCentre(*picker);
+        QVERIFY2(qAbs(off.x()) <= 1 && qAbs(off.y()) <= 1,
+                 qPrintable(QStringLiteral("%1, %2 px off the centre").arg(off.x()).arg(off.y())));
     }
 };
 

@@ -91,6 +91,10 @@ constexpr const char *kVarnel = "Varnel";
 constexpr const char *kSetFont = "SetFont";
 constexpr Text data(const char *text) { return {nullptr, text}; }
 constexpr Text varnel(const char *text) { return {kVarnel, text}; }
+// Texts of the window's parts, each translated in its own context.
+constexpr Text columnFrame(const char *text) { return {"ColumnFrame", text}; }
+constexpr Text fontFrame(const char *text) { return {"FontFrame", text}; }
+constexpr Text conversation(const char *text) { return {"StoreConversation", text}; }
 
 // Every text of both windows a user sees or hears.
 const ControlText kTexts[] = {
@@ -119,32 +123,32 @@ const ControlText kTexts[] = {
     {kVarnel, "SiCarattere", Kind::Caption, varnel("Character")},
     {kVarnel, "SiCarattere", Kind::Name, varnel("Print the separator character")},
     {kVarnel, "CarattereSeparatore", Kind::Name, varnel("Separator character")},
-    {kVarnel, "Frame2", Kind::Caption, varnel("Font")},
-    {kVarnel, "PrintFontName", Kind::Name, varnel("Printer font name")},
+    {kVarnel, "Frame2", Kind::Caption, fontFrame("Font")},
+    {kVarnel, "PrintFontName", Kind::Name, fontFrame("Printer font name")},
     {kVarnel, "PrintFontName", Kind::Description,
-     varnel("Click, or press Alt+Down or F4, to choose from the installed fonts")},
-    {kVarnel, "PrintFontSize", Kind::Name, varnel("Printer font size")},
-    {kVarnel, "Label2", Kind::Caption, varnel("Font Size")},
+     fontFrame("Click, or press Alt+Down or F4, to choose from the installed fonts")},
+    {kVarnel, "PrintFontSize", Kind::Name, fontFrame("Printer font size")},
+    {kVarnel, "Label2", Kind::Caption, fontFrame("Font Size")},
     {kVarnel, "CampoFrm(0)", Kind::Caption, varnel("Per. Description")},
     {kVarnel, "CampoFrm(1)", Kind::Caption, varnel("Partition")},
     {kVarnel, "CampoFrm(2)", Kind::Caption, varnel("Event")},
     {kVarnel, "CampoFrm(3)", Kind::Caption, varnel("Operator")},
-    {kVarnel, "SiCampo(0)", Kind::Caption, varnel("print")},
-    {kVarnel, "SiCampo(1)", Kind::Caption, varnel("print")},
-    {kVarnel, "SiCampo(2)", Kind::Caption, varnel("print")},
-    {kVarnel, "SiCampo(3)", Kind::Caption, varnel("print")},
-    {kVarnel, "SiCampo(0)", Kind::Name, varnel("Print the %1 column"), varnel("Per. Description")},
-    {kVarnel, "SiCampo(1)", Kind::Name, varnel("Print the %1 column"), varnel("Partition")},
-    {kVarnel, "SiCampo(2)", Kind::Name, varnel("Print the %1 column"), varnel("Event")},
-    {kVarnel, "SiCampo(3)", Kind::Name, varnel("Print the %1 column"), varnel("Operator")},
-    {kVarnel, "NumCaratteri(0)", Kind::Name, varnel("%1 width in characters"), varnel("Per. Description")},
-    {kVarnel, "NumCaratteri(1)", Kind::Name, varnel("%1 width in characters"), varnel("Partition")},
-    {kVarnel, "NumCaratteri(2)", Kind::Name, varnel("%1 width in characters"), varnel("Event")},
-    {kVarnel, "NumCaratteri(3)", Kind::Name, varnel("%1 width in characters"), varnel("Operator")},
-    {kVarnel, "SpinButton1(0)", Kind::Name, varnel("Change the %1 width"), varnel("Per. Description")},
-    {kVarnel, "SpinButton1(1)", Kind::Name, varnel("Change the %1 width"), varnel("Partition")},
-    {kVarnel, "SpinButton1(2)", Kind::Name, varnel("Change the %1 width"), varnel("Event")},
-    {kVarnel, "SpinButton1(3)", Kind::Name, varnel("Change the %1 width"), varnel("Operator")},
+    {kVarnel, "SiCampo(0)", Kind::Caption, columnFrame("print")},
+    {kVarnel, "SiCampo(1)", Kind::Caption, columnFrame("print")},
+    {kVarnel, "SiCampo(2)", Kind::Caption, columnFrame("print")},
+    {kVarnel, "SiCampo(3)", Kind::Caption, columnFrame("print")},
+    {kVarnel, "SiCampo(0)", Kind::Name, columnFrame("Print the %1 column"), varnel("Per. Description")},
+    {kVarnel, "SiCampo(1)", Kind::Name, columnFrame("Print the %1 column"), varnel("Partition")},
+    {kVarnel, "SiCampo(2)", Kind::Name, columnFrame("Print the %1 column"), varnel("Event")},
+    {kVarnel, "SiCampo(3)", Kind::Name, columnFrame("Print the %1 column"), varnel("Operator")},
+    {kVarnel, "NumCaratteri(0)", Kind::Name, columnFrame("%1 width in characters"), varnel("Per. Description")},
+    {kVarnel, "NumCaratteri(1)", Kind::Name, columnFrame("%1 width in characters"), varnel("Partition")},
+    {kVarnel, "NumCaratteri(2)", Kind::Name, columnFrame("%1 width in characters"), varnel("Event")},
+    {kVarnel, "NumCaratteri(3)", Kind::Name, columnFrame("%1 width in characters"), varnel("Operator")},
+    {kVarnel, "SpinButton1(0)", Kind::Name, columnFrame("Change the %1 width"), varnel("Per. Description")},
+    {kVarnel, "SpinButton1(1)", Kind::Name, columnFrame("Change the %1 width"), varnel("Partition")},
+    {kVarnel, "SpinButton1(2)", Kind::Name, columnFrame("Change the %1 width"), varnel("Event")},
+    {kVarnel, "SpinButton1(3)", Kind::Name, columnFrame("Change the %1 width"), varnel("Operator")},
     {kVarnel, "SiCampo(4)", Kind::Caption, varnel("2° row")},
     {kVarnel, "SiCampo(4)", Kind::Name, varnel("Print the event on a second row")},
     {kVarnel, "Label1", Kind::Description, varnel("Column ruler")},
@@ -245,6 +249,29 @@ std::vector<std::optional<QString>> storedRecords()
     return {kOtherProgramsRecord, QStringLiteral("Courier New"), QStringLiteral("10"),
             EncodeOptionsText(layout) + QStringLiteral("tail")};
 }
+
+// The window on the stored records while another program holds an
+// exclusive lock on them, so that its load fails.
+struct LockedAtStart : ShownWindow {
+    LockedAtStart() : file(storedRecords()), other(file.path()), store(file.path(), 100)
+    {
+        other.exec("BEGIN EXCLUSIVE");
+        open(store);
+    }
+    // The window goes before the store it reads.
+    ~LockedAtStart() { window.reset(); }
+
+    // The other program lets go, then Save: the store can be read now.
+    void saveOnceReadable()
+    {
+        other.exec("ROLLBACK");
+        QTest::mouseClick(control(QStringLiteral("Registra")), Qt::LeftButton);
+    }
+
+    StoreFile file;
+    OtherProgram other;
+    SettingsStore store;
+};
 
 Outcome previewAndSave()
 {
@@ -628,15 +655,15 @@ private slots:
         PrintSettings settings;
         MessageBoxes boxes;
         Varnel window(settings, store, RegionalSettings{});
-        window.show();
+        window.open();
         QTRY_COMPARE(boxes.texts.size(), 1);
 
         QCOMPARE(boxes.captions, QStringList{expected(varnel("Events Print Setting"))});
         QCOMPARE(boxes.texts,
-                 QStringList{expected(varnel("The settings could not be read: %1."))
+                 QStringList{expected(conversation("The settings could not be read: %1."))
                                  .arg(expected({"RecordSet", "the file does not exist"}))
                              + u'\n' + expected({"StoreLocation", "Settings store: %1"}).arg(path) + u'\n'
-                             + expected(varnel("The window shows the default settings. Retry reads the "
+                             + expected(conversation("The window shows the default settings. Retry reads the "
                                                "store again; once it can be read, Save asks before it "
                                                "writes over the stored settings."))});
         QCOMPARE(boxes.buttonTexts, QStringList{qtWord("OK") + u'|' + qtWord("Retry")});
@@ -646,26 +673,20 @@ private slots:
     // in parentheses: they name the detail that ours leave out.
     void aLockedStoreIsReportedInTheDesktopsWords()
     {
-        StoreFile file(storedRecords());
-        OtherProgram other(file.path());
-        other.exec("BEGIN EXCLUSIVE");
-        SettingsStore store(file.path(), 100);
-        PrintSettings settings;
         MessageBoxes boxes;
-        Varnel window(settings, store, RegionalSettings{});
-        window.show();
+        LockedAtStart locked;
         QTRY_COMPARE(boxes.texts.size(), 1);
-        other.exec("ROLLBACK");
+        locked.other.exec("ROLLBACK");
 
         const QString words = expected({"StoreReasons", "another program is using the settings store (%1)"});
         QCOMPARE(boxes.texts,
-                 QStringList{expected(varnel("The settings could not be read: %1."))
+                 QStringList{expected(conversation("The settings could not be read: %1."))
                                  .arg(words.arg(QStringLiteral("database is locked")))
                              + u'\n'
                              + expected({"StoreLocation", "Settings store: %1"})
-                                   .arg(QFileInfo(file.path()).absoluteFilePath())
+                                   .arg(QFileInfo(locked.file.path()).absoluteFilePath())
                              + u'\n'
-                             + expected(varnel("The window shows the default settings. Retry reads the "
+                             + expected(conversation("The window shows the default settings. Retry reads the "
                                                "store again; once it can be read, Save asks before it "
                                                "writes over the stored settings."))});
         if (m_language == QLatin1String("de")) {
@@ -682,7 +703,7 @@ private slots:
         WindowSession session({});
         QTRY_COMPARE(boxes.texts.size(), 1);
         QCOMPARE(boxes.texts,
-                 QStringList{expected(varnel("The settings store holds no record, not even the "
+                 QStringList{expected(conversation("The settings store holds no record, not even the "
                                              "first one, which belongs to the other programs.\n"
                                              "The window shows the default settings; Save stores "
                                              "nothing until that record exists."))});
@@ -691,28 +712,21 @@ private slots:
     // The question of a Save after a failed load, and its three answers.
     void theQuestionAfterAFailedLoadIsTranslated()
     {
-        StoreFile file(storedRecords());
-        OtherProgram other(file.path());
-        other.exec("BEGIN EXCLUSIVE");
-        SettingsStore store(file.path(), 100);
-        PrintSettings settings;
         MessageBoxes boxes({QStringLiteral("Ok"), QStringLiteral("Cancel")});
-        Varnel window(settings, store, RegionalSettings{});
-        window.show();
+        LockedAtStart locked;
         QTRY_COMPARE(boxes.texts.size(), 1);
-        other.exec("ROLLBACK");
-        QTest::mouseClick(window.findChild<QWidget *>(QStringLiteral("Registra")), Qt::LeftButton);
+        locked.saveOnceReadable();
 
         QCOMPARE(boxes.texts.size(), 2);
         QCOMPARE(boxes.texts[1],
-                 expected(varnel("The settings store can be read now, but it could not be read "
+                 expected(conversation("The settings store can be read now, but it could not be read "
                                  "when the window opened: the window does not show the stored "
                                  "settings.")));
-        QCOMPARE(boxes.details[1], expected(varnel("Load the stored settings into the window, or "
+        QCOMPARE(boxes.details[1], expected(conversation("Load the stored settings into the window, or "
                                                    "save the window's settings over them?")));
         QCOMPARE(boxes.buttonTexts[1], QStringList({qtWord("Cancel"),
-                                                    expected(varnel("&Load Stored Settings")),
-                                                    expected(varnel("&Save Anyway"))})
+                                                    expected(conversation("&Load Stored Settings")),
+                                                    expected(conversation("&Save Anyway"))})
                                            .join(u'|'));
     }
 
@@ -725,7 +739,7 @@ private slots:
         MessageBoxes boxes;
         QTest::mouseClick(session.control("Registra"), Qt::LeftButton);
         QCOMPARE(boxes.texts, QStringList{QStringLiteral("errore RegPrintFont")});
-        QCOMPARE(boxes.details, QStringList{expected(varnel("The font size box holds no number, so "
+        QCOMPARE(boxes.details, QStringList{expected(conversation("The font size box holds no number, so "
                                                             "the font size was not taken from it."))});
     }
 
@@ -750,16 +764,9 @@ private slots:
     {
         MessageBoxes boxes({QStringLiteral("Ok"), QStringLiteral("Cancel")});
         {
-            StoreFile file(storedRecords());
-            OtherProgram other(file.path());
-            other.exec("BEGIN EXCLUSIVE");
-            SettingsStore store(file.path(), 100);
-            PrintSettings settings;
-            Varnel window(settings, store, RegionalSettings{});
-            window.show();
+            LockedAtStart locked;
             QTRY_COMPARE(boxes.texts.size(), 1);
-            other.exec("ROLLBACK");
-            QTest::mouseClick(window.findChild<QWidget *>(QStringLiteral("Registra")), Qt::LeftButton);
+            locked.saveOnceReadable();
             QCOMPARE(boxes.texts.size(), 2);
         }
         {
@@ -796,11 +803,11 @@ private slots:
         PrintSettings settings;
         MessageBoxes boxes;
         Varnel window(settings, store, RegionalSettings{});
-        window.show();
+        window.open();
         QTRY_COMPARE(boxes.texts.size(), 1);
         QCOMPARE(boxes.texts[0],
                  sentences->reading + u'\n' + where + u'\n'
-                     + expected(varnel("The window shows the default settings. Retry reads the store again; "
+                     + expected(conversation("The window shows the default settings. Retry reads the store again; "
                                        "once it can be read, Save asks before it writes over the stored "
                                        "settings.")));
 

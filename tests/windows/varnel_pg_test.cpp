@@ -12,6 +12,7 @@
 #include "settings/printsettings.h"
 #include "store/settingsstore.h"
 #include "store/storechoice.h"
+#include "samplelayout.h"
 #include "storefixture.h"
 #include "windows/varnel.h"
 
@@ -24,15 +25,23 @@
 namespace {
 
 const QString &kRecord1 = kOtherProgramsRecord;
+using Options = std::vector<std::optional<QString>>;
 
-PrintSettings storedLayout()
+// The records after a Save that changed the stored layout's time to
+// hh:mm AM/PM and saved the font as given.
+Options savedWithTime2(const QString &name, const QString &size)
 {
-    PrintSettings s;
-    s.TimeChoice = 1;
-    s.DateChoice = 3;
-    s.FieldWidth = {30, 11, 14, 11};
-    return s;
+    PrintSettings layout = StoredLayout();
+    layout.TimeChoice = 2;
+    return {kRecord1, name, size, EncodeOptionsText(layout) + "tail"};
 }
+
+// The store the program chooses for a database on the tests' server.
+std::unique_ptr<RecordSet> serverRecords(const QString &connection)
+{
+    return ChooseRecordSet(connection, QStringLiteral(VARNEL_TEST_MODULE_FOLDER));
+}
+
 
 } // namespace
 
@@ -54,13 +63,12 @@ private slots:
 
     void savesToTheServerAndTheRowsHoldIt()
     {
-        PgDatabase database(TestServer(), {kRecord1, "Arial", "10", EncodeOptionsText(storedLayout()) + "tail"});
-        PrintSettings settings;
-        SettingsStore store(ChooseRecordSet(database.connectionString(), QStringLiteral(VARNEL_TEST_MODULE_FOLDER)));
+        PgDatabase database(TestServer(), {kRecord1, "Arial", "10", EncodeOptionsText(StoredLayout()) + "tail"});
+        SettingsStore store(serverRecords(database.connectionString()));
         MessageBoxes boxes;
-        Varnel window(settings, store, RegionalSettings{});
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        ShownWindow shown;
+        QVERIFY(shown.open(store));
+        Varnel &window = *shown.window;
 
         auto *name = window.findChild<QLineEdit *>("PrintFontName");
         auto *size = window.findChild<QLineEdit *>("PrintFontSize");
@@ -78,14 +86,11 @@ private slots:
         QTest::mouseClick(window.findChild<QWidget *>("Registra"), Qt::LeftButton);
         QCOMPARE(boxes.texts, QStringList{});
 
-        PrintSettings expected = storedLayout();
-        expected.TimeChoice = 2;
+        const Options saved = savedWithTime2("Lucida Console", "09");
         const std::vector<PgRow> rows = database.exec("SELECT Options, Owner FROM config ORDER BY Id");
-        QCOMPARE(rows.size(), std::size_t(4));
-        QCOMPARE(*rows[0][0], kRecord1.toUtf8());
-        QCOMPARE(*rows[1][0], QByteArray("Lucida Console"));
-        QCOMPARE(*rows[2][0], QByteArray("09"));
-        QCOMPARE(QString::fromUtf8(*rows[3][0]), EncodeOptionsText(expected) + "tail");
+        QCOMPARE(rows.size(), saved.size());
+        for (std::size_t record = 0; record < saved.size(); ++record)
+            QCOMPARE(QString::fromUtf8(*rows[record][0]), *saved[record]);
         for (int record = 0; record < 4; ++record)
             QCOMPARE(*rows[record][1], QByteArray("owner of record ") + QByteArray::number(record + 1));
     }
@@ -95,11 +100,11 @@ private slots:
         PgServer &server = TestServer();
         PgDatabase database(server, {kRecord1, "Arial", "10"});
         server.stop();
-        PrintSettings settings;
-        SettingsStore store(ChooseRecordSet(database.connectionString(), QStringLiteral(VARNEL_TEST_MODULE_FOLDER)));
+        SettingsStore store(serverRecords(database.connectionString()));
         MessageBoxes boxes;
-        Varnel window(settings, store, RegionalSettings{});
-        window.show();
+        ShownWindow shown;
+        shown.open(store);
+        Varnel &window = *shown.window;
         QTRY_COMPARE(boxes.texts.size(), 1);
         const QString where = QStringLiteral("\nSettings store: database %3 on server %1, port %2\n")
                                   .arg(server.socketDirectory())
@@ -117,7 +122,7 @@ private slots:
         QTRY_COMPARE(boxes.texts.size(), 2);
         QCOMPARE(boxes.texts[1], kSaveFailedMessage);
         server.start();
-        QCOMPARE(database.options(), (std::vector<std::optional<QString>>{kRecord1, "Arial", "10"}));
+        QCOMPARE(database.options(), (Options{kRecord1, "Arial", "10"}));
     }
 
     // A server that comes up after the start: Retry shows what it holds,
@@ -125,14 +130,14 @@ private slots:
     void retryReadsAServerThatCameUp()
     {
         PgServer &server = TestServer();
-        PgDatabase database(server, {kRecord1, "Arial", "10", EncodeOptionsText(storedLayout()) + "tail"});
+        PgDatabase database(server, {kRecord1, "Arial", "10", EncodeOptionsText(StoredLayout()) + "tail"});
         server.stop();
-        PrintSettings settings;
-        SettingsStore store(ChooseRecordSet(database.connectionString(), QStringLiteral(VARNEL_TEST_MODULE_FOLDER)));
+        SettingsStore store(serverRecords(database.connectionString()));
         MessageBoxes boxes({"Retry"});
         boxes.onShow = [&](QMessageBox &) { server.start(); };
-        Varnel window(settings, store, RegionalSettings{});
-        window.show();
+        ShownWindow shown;
+        shown.open(store);
+        Varnel &window = *shown.window;
         QTRY_VERIFY(window.findChild<QLineEdit *>("PrintFontName")->text() == QString("Arial"));
         QCOMPARE(boxes.texts.size(), 1);
         QCOMPARE(boxes.buttons, QStringList{"Ok* Retry"});
@@ -141,10 +146,7 @@ private slots:
         QTest::mouseClick(window.findChild<QRadioButton *>("OpzioneOra(2)"), Qt::LeftButton);
         QTest::mouseClick(window.findChild<QWidget *>("Registra"), Qt::LeftButton);
         QCOMPARE(boxes.texts.size(), 1);
-        PrintSettings expected = storedLayout();
-        expected.TimeChoice = 2;
-        QCOMPARE(database.options(), (std::vector<std::optional<QString>>{
-                                         kRecord1, "Arial", "10", EncodeOptionsText(expected) + "tail"}));
+        QCOMPARE(database.options(), savedWithTime2("Arial", "10"));
     }
 
     // The server restarted at once while the window is open, its connection
@@ -153,13 +155,12 @@ private slots:
     void aServerRestartedAtOnceIsReachedAgainBySave()
     {
         PgServer &server = TestServer();
-        PgDatabase database(server, {kRecord1, "Arial", "10", EncodeOptionsText(storedLayout()) + "tail"});
-        PrintSettings settings;
-        SettingsStore store(ChooseRecordSet(database.connectionString(), QStringLiteral(VARNEL_TEST_MODULE_FOLDER)));
+        PgDatabase database(server, {kRecord1, "Arial", "10", EncodeOptionsText(StoredLayout()) + "tail"});
+        SettingsStore store(serverRecords(database.connectionString()));
         MessageBoxes boxes;
-        Varnel window(settings, store, RegionalSettings{});
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        ShownWindow shown;
+        QVERIFY(shown.open(store));
+        Varnel &window = *shown.window;
         QCOMPARE(window.findChild<QLineEdit *>("PrintFontName")->text(), QString("Arial"));
 
         server.stopImmediately();
@@ -171,10 +172,7 @@ private slots:
         QTest::mouseClick(window.findChild<QRadioButton *>("OpzioneOra(2)"), Qt::LeftButton);
         QTest::mouseClick(window.findChild<QWidget *>("Registra"), Qt::LeftButton);
         QCOMPARE(boxes.texts, QStringList{});
-        PrintSettings expected = storedLayout();
-        expected.TimeChoice = 2;
-        QCOMPARE(database.options(), (std::vector<std::optional<QString>>{
-                                         kRecord1, "Liberation Mono", "9", EncodeOptionsText(expected) + "tail"}));
+        QCOMPARE(database.options(), savedWithTime2("Liberation Mono", "9"));
     }
 
     // A role that may read but not write: the window opens with the stored
@@ -184,12 +182,11 @@ private slots:
     {
         PgServer &server = TestServer();
         PgDatabase database(server, {kRecord1, "Arial", "10"});
-        PrintSettings settings;
-        SettingsStore store(ChooseRecordSet(database.connectionString(kReaderRole),
-                                            QStringLiteral(VARNEL_TEST_MODULE_FOLDER)));
+        SettingsStore store(serverRecords(database.connectionString(kReaderRole)));
         MessageBoxes boxes;
-        Varnel window(settings, store, RegionalSettings{});
-        window.show();
+        ShownWindow shown;
+        shown.open(store);
+        Varnel &window = *shown.window;
         QTRY_COMPARE(boxes.texts.size(), 1);
         QCOMPARE(window.findChild<QLineEdit *>("PrintFontName")->text(), QString("Arial"));
         const QString where = QStringLiteral(".\nSettings store: database %3 on server %1, port %2")
@@ -205,7 +202,7 @@ private slots:
         QTest::mouseClick(window.findChild<QWidget *>("Registra"), Qt::LeftButton);
         QTRY_COMPARE(boxes.texts.size(), 2);
         QCOMPARE(boxes.texts[1], kSaveFailedMessage);
-        QCOMPARE(database.options(), (std::vector<std::optional<QString>>{kRecord1, "Arial", "10"}));
+        QCOMPARE(database.options(), (Options{kRecord1, "Arial", "10"}));
     }
 };
 

@@ -11,6 +11,7 @@
 #include "settings/printsettings.h"
 #include "store/settingsstore.h"
 #include "store/sqliterecordset.h"
+#include "samplelayout.h"
 #include "storefixture.h"
 #include "windows/checkstate.h"
 #include "windows/varnel.h"
@@ -33,17 +34,12 @@ using Options = std::vector<std::optional<QString>>;
 const QString kRecord5 = QStringLiteral("also another program's");
 const QString kTail = QStringLiteral("tail kept by others");
 
-// A stored layout far from the defaults: the second row printed, so the
-// preview shows a line the defaults hide.
+// The stored layout with the second row printed, so the preview shows a
+// line the defaults hide.
 PrintSettings storedLayout()
 {
-    PrintSettings s;
-    s.TimeChoice = 1;
-    s.DateChoice = 3;
-    s.SeparatorOn = kChecked;
-    s.Separator = "|";
-    s.FieldOn = {kChecked, kChecked, kChecked, kChecked, kChecked};
-    s.FieldWidth = {30, 11, 14, 11};
+    PrintSettings s = StoredLayout();
+    s.FieldOn[EventOnSecondRow] = kChecked;
     return s;
 }
 
@@ -88,26 +84,16 @@ private:
 // The window on the stored records, and another program on the same file.
 // The window shows when the test says, so that the other program can take
 // its lock first, and the message boxes can be answered from the start.
-struct Fixture {
+struct Fixture : ShownWindow {
     Fixture()
         : file(storedRecords()), store(std::make_unique<PointerWatch>(file.path(), busyInStore)),
           other(file.path())
     {
     }
+    // The window goes before the store it reads.
+    ~Fixture() { window.reset(); }
 
-    void show()
-    {
-        window = std::make_unique<Varnel>(settings, store, RegionalSettings{});
-        window->show();
-        if (!QTest::qWaitForWindowExposed(window.get()))
-            qWarning("the window was not exposed");
-    }
-
-    template <typename T = QWidget>
-    T *control(const QString &name) const
-    {
-        return findControl<T>(*window, name);
-    }
+    void show() { open(store); }
     QLineEdit *box(const QString &name) const { return control<QLineEdit>(name); }
     void clickSave() { QTest::mouseClick(control("Registra"), Qt::LeftButton); }
     bool line2Shown() const { return control<QLabel>("Riga2")->isVisibleTo(window.get()); }
@@ -144,8 +130,6 @@ struct Fixture {
     QList<bool> busyInStore;
     SettingsStore store;
     OtherProgram other;
-    PrintSettings settings;
-    std::unique_ptr<Varnel> window;
 };
 
 // The records after a save of the window's settings, after edit() on the

@@ -8,10 +8,10 @@
 #include "settings/optionstext.h"
 #include "settings/printsettings.h"
 #include "store/settingsstore.h"
+#include "samplelayout.h"
 #include "storefixture.h"
 #include "windows/checkstate.h"
 #include "windows/setfont.h"
-#include "windows/twips.h"
 #include "windows/varnel.h"
 
 #include <QButtonGroup>
@@ -24,7 +24,6 @@
 #include <QMimeData>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -34,19 +33,6 @@ namespace {
 
 using Options = std::vector<std::optional<QString>>;
 const QString &kRecord1 = kOtherProgramsRecord;
-
-// A stored layout that differs from the defaults everywhere it can.
-PrintSettings storedLayout()
-{
-    PrintSettings s;
-    s.TimeChoice = 1;
-    s.DateChoice = 3;
-    s.SeparatorOn = kChecked;
-    s.Separator = "|";
-    s.FieldOn = {kChecked, kChecked, kChecked, kChecked, kClear};
-    s.FieldWidth = {30, 11, 14, 11};
-    return s;
-}
 
 Options recordsWith(const PrintSettings &layout, const QString &name = "Arial",
                     const QString &size = "10")
@@ -211,15 +197,11 @@ private slots:
         QCOMPARE(s.line1().mid(17), kDefaultColumns);
         QCOMPARE(s.line2(), QString(80, u' '));
 
-        // Centred on the whole screen by its outer size.
-        const QScreen *screen = QGuiApplication::primaryScreen();
-        const double dpi = screen->logicalDotsPerInch();
-        const QPoint twips = CentredTopLeft(
-            PixelsToTwips(screen->geometry().width(), dpi), PixelsToTwips(screen->geometry().height(), dpi),
-            PixelsToTwips(s.window->frameGeometry().width(), dpi),
-            PixelsToTwips(s.window->frameGeometry().height(), dpi));
-        QCOMPARE(s.window->frameGeometry().topLeft(),
-                 QPoint(TwipsToPixels(twips.x(), dpi), TwipsToPixels(twips.y(), dpi)));
+        // Centred on the whole screen by its outer size, to the pixel that
+        // halving in whole twips leaves.
+        const QPoint off = offCentre(*s.window);
+        QVERIFY2(qAbs(off.x()) <= 1 && qAbs(off.y()) <= 1,
+                 qPrintable(QStringLiteral("%1, %2 px off the centre").arg(off.x()).arg(off.y())));
 
         // Said once, after the window opened: Save will store nothing.
         QTRY_COMPARE(boxes.texts.size(), 1);
@@ -247,7 +229,7 @@ private slots:
 
     void showsAStoredLayoutWithGrayedBoxesAndAChoiceWithoutAButton()
     {
-        PrintSettings layout = storedLayout();
+        PrintSettings layout = StoredLayout();
         layout.TimeChoice = 7; // no option button has it
         layout.Separator = "<";
         // Flags of 2 come only from another program's hand: we write 0 or 1.
@@ -315,7 +297,7 @@ private slots:
         QFETCH(int, stored);
         QFETCH(bool, up);
         QFETCH(QString, shown);
-        PrintSettings layout = storedLayout();
+        PrintSettings layout = StoredLayout();
         layout.FieldWidth[column] = qint16(stored);
         Session s(recordsWith(layout));
         QCOMPARE(s.box(QString("NumCaratteri(%1)").arg(column))->text(), QString::number(stored));
@@ -372,11 +354,11 @@ private slots:
         QTest::addColumn<PrintSettings>("layout");
         QTest::addColumn<QString>("first");
 
-        PrintSettings noChoice = storedLayout();
+        PrintSettings noChoice = StoredLayout();
         noChoice.TimeChoice = 7;
         noChoice.DateChoice = 9;
         QTest::newRow("defaults") << PrintSettings{} << "OpzioneOra(0)";
-        QTest::newRow("stored layout") << storedLayout() << "OpzioneOra(1)";
+        QTest::newRow("stored layout") << StoredLayout() << "OpzioneOra(1)";
         QTest::newRow("no option button set") << noChoice << "OpzioneOra(0)";
     }
 
@@ -438,7 +420,7 @@ private slots:
         QFETCH(Qt::Key, key);
         QFETCH(Qt::KeyboardModifiers, modifiers);
         QFETCH(bool, opens);
-        Session s(recordsWith(storedLayout()));
+        Session s(recordsWith(StoredLayout()));
         s.activate();
         QLineEdit *name = s.box("PrintFontName");
         name->setFocus();
@@ -520,7 +502,7 @@ private slots:
         QFETCH(Input, input);
         QFETCH(QString, given);
         QFETCH(QString, after);
-        PrintSettings layout = storedLayout();
+        PrintSettings layout = StoredLayout();
         const bool separatorBox = box == "CarattereSeparatore";
         if (separatorBox && !held.isNull())
             layout.Separator = held;
@@ -572,7 +554,7 @@ private slots:
         QFETCH(Input, input);
         if (input == Input::MiddleClick && !QGuiApplication::clipboard()->supportsSelection())
             QSKIP("this platform has no primary selection; the X11 run of this test has one");
-        Session s(recordsWith(storedLayout()));
+        Session s(recordsWith(StoredLayout()));
         const QString before = *s.file.options().at(3);
         const QString widths[] = {"30", "11", "14", "11"};
 
@@ -591,7 +573,7 @@ private slots:
         MessageBoxes boxes;
         s.clickSave();
         QCOMPARE(storedFromSeparator(s.file), codePoints(before).mid(3, 10));
-        QCOMPARE(StoredSettings(s.file).FieldWidth, storedLayout().FieldWidth);
+        QCOMPARE(StoredSettings(s.file).FieldWidth, StoredLayout().FieldWidth);
         QVERIFY(boxes.texts.isEmpty());
     }
 
@@ -670,7 +652,7 @@ private slots:
         QFETCH(QString, separator);
         QFETCH(bool, message);
 
-        Session s(recordsWith(storedLayout()));
+        Session s(recordsWith(StoredLayout()));
         if (!control.isEmpty()) {
             QLineEdit *box = s.box(control);
             box->clear();
@@ -696,7 +678,7 @@ private slots:
         QCOMPARE(*s.file.options().at(2), fontSize); // written exactly as held
         QCOMPARE(saved.Separator, separator);
         QCOMPARE(saved.TimeChoice, qint16(2));
-        QCOMPARE(saved.FieldWidth, storedLayout().FieldWidth);
+        QCOMPARE(saved.FieldWidth, StoredLayout().FieldWidth);
         QCOMPARE(*s.file.options().at(0), kRecord1);
         if (control == "CarattereSeparatore")
             QCOMPARE(s.box(control)->text(), QString()); // the box stays empty
@@ -704,7 +686,7 @@ private slots:
 
     void quitEndsWithoutSaving()
     {
-        Session s(recordsWith(storedLayout()));
+        Session s(recordsWith(StoredLayout()));
         const auto before = s.file.rows();
         QSignalSpy ends(s.window.get(), &Varnel::programEnds);
         QTest::mouseClick(s.check("SiCampo(0)"), Qt::LeftButton);
@@ -720,7 +702,7 @@ private slots:
 
     void accessKeysPressTheButtonsAndEnterAndEscapeDoNot()
     {
-        Session s(recordsWith(storedLayout()));
+        Session s(recordsWith(StoredLayout()));
         s.window->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(s.window.get()));
         QSignalSpy ends(s.window.get(), &Varnel::programEnds);
@@ -751,7 +733,7 @@ private slots:
         PrintSettings settings;
         MessageBoxes boxes;
         Varnel window(settings, store, RegionalSettings{});
-        window.show();
+        window.open();
         QTRY_COMPARE(boxes.texts.size(), 1);
         QVERIFY2(boxes.texts[0].startsWith("The settings could not be read: the file does not exist.\nSettings store: "
                                            + QFileInfo(path).absoluteFilePath() + "\n"),

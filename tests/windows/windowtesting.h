@@ -18,6 +18,8 @@
 #include <QMetaEnum>
 #include <QPoint>
 #include <QPushButton>
+#include <QRect>
+#include <QScreen>
 #include <QStringList>
 #include <QTest>
 #include <QTimer>
@@ -146,17 +148,30 @@ T *findControl(const QWidget &window, const QString &name)
     return found;
 }
 
-// The real main window on a real store of the given records, shown as the
-// program shows it. Each suite adds the helpers it reads the window with.
-struct WindowSession {
-    explicit WindowSession(const std::vector<std::optional<QString>> &records,
-                           const RegionalSettings &regional = RegionalSettings{})
-        : file(records), store(file.path(), 100)
+// How far a window stands from the centre of the whole primary screen, by
+// its outer size: its left margin less its right one, its top margin less
+// its bottom one, in pixels.
+inline QPoint offCentre(const QWidget &window)
+{
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    const QRect outer = window.frameGeometry();
+    return {(outer.left() - screen.left()) - (screen.right() - outer.right()),
+            (outer.top() - screen.top()) - (screen.bottom() - outer.bottom())};
+}
+
+// The real main window on the store given, shown as the program shows it.
+// Each suite adds the helpers it reads the window with; one that holds the
+// store itself resets `window` first when it ends.
+struct ShownWindow {
+    // False, with a warning, when the window was not exposed.
+    bool open(SettingsStore &store, const RegionalSettings &regional = RegionalSettings{})
     {
         window = std::make_unique<Varnel>(settings, store, regional);
-        window->show();
-        if (!QTest::qWaitForWindowExposed(window.get()))
+        window->open();
+        const bool exposed = QTest::qWaitForWindowExposed(window.get());
+        if (!exposed)
             qWarning("the window was not exposed");
+        return exposed;
     }
 
     template <typename T = QWidget>
@@ -165,8 +180,21 @@ struct WindowSession {
         return findControl<T>(*window, name);
     }
 
-    StoreFile file;
-    SettingsStore store;
     PrintSettings settings;
     std::unique_ptr<Varnel> window;
+};
+
+// The real main window on a real store of the given records.
+struct WindowSession : ShownWindow {
+    explicit WindowSession(const std::vector<std::optional<QString>> &records,
+                           const RegionalSettings &regional = RegionalSettings{})
+        : file(records), store(file.path(), 100)
+    {
+        open(store, regional);
+    }
+    // The window goes before the store it reads.
+    ~WindowSession() { window.reset(); }
+
+    StoreFile file;
+    SettingsStore store;
 };
