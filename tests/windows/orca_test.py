@@ -154,12 +154,22 @@ def focus_main_window(utility):
     def found():
         if utility.poll() is not None:
             raise Failure("the utility ended early")
-        listed = subprocess.run(["xdotool", "search", "--name", "^Events Print Setting$"],
+        listed = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^Events Print Setting$"],
                                 capture_output=True, text=True, timeout=10)
         return listed.stdout.split()
 
     window = wait_until("main window on the display", found, SPEECH_TIMEOUT_S)[0]
-    run("focusing the main window", ["xdotool", "windowfocus", "--sync", window])
+
+    # A window can be listed a moment before the server maps it, and X
+    # refuses the focus to a window that is not viewable yet: asked again.
+    def focused():
+        try:
+            return subprocess.run(["xdotool", "windowfocus", "--sync", window],
+                                  capture_output=True, timeout=10).returncode == 0
+        except subprocess.TimeoutExpired:
+            return False
+
+    wait_until("focus on the main window", focused, SPEECH_TIMEOUT_S)
 
 
 def installed_families():
