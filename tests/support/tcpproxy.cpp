@@ -188,19 +188,6 @@ void TcpProxy::serve()
             continue;
         if (waits[0].revents)
             break;
-        if (waits[1].revents & POLLIN) {
-            Pair pair;
-            pair.client = accept4(m_listener, nullptr, nullptr, SOCK_CLOEXEC);
-            pair.server = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-            sockaddr_un address{};
-            address.sun_family = AF_UNIX;
-            std::strncpy(address.sun_path, m_serverSocket.constData(), sizeof address.sun_path - 1);
-            if (pair.client >= 0
-                && ::connect(pair.server, reinterpret_cast<sockaddr *>(&address), sizeof address) == 0)
-                pairs.push_back(pair);
-            else
-                pair.close();
-        }
         std::size_t at = 2;
         for (Pair &pair : pairs) {
             const short clientReady = waits[at++].revents;
@@ -236,6 +223,20 @@ void TcpProxy::serve()
                     fromServer(pair, message);
                 }
             }
+        }
+        // Taken after the others are served: waits holds no entry for it yet.
+        if (waits[1].revents & POLLIN) {
+            Pair pair;
+            pair.client = accept4(m_listener, nullptr, nullptr, SOCK_CLOEXEC);
+            pair.server = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+            sockaddr_un address{};
+            address.sun_family = AF_UNIX;
+            std::strncpy(address.sun_path, m_serverSocket.constData(), sizeof address.sun_path - 1);
+            if (pair.client >= 0
+                && ::connect(pair.server, reinterpret_cast<sockaddr *>(&address), sizeof address) == 0)
+                pairs.push_back(pair);
+            else
+                pair.close();
         }
         pairs.remove_if([](const Pair &pair) { return pair.closed; });
     }
