@@ -92,6 +92,7 @@ public:
     // the first, when libpq named no host, or when none of several hosts
     // answered.
     StoreLocation location() const { return m_location; }
+    const PgBounds &bounds() const { return m_bounds; }
 
     pg_conn *get() const { return m_connection.get(); }
 

@@ -20,10 +20,7 @@ struct PrintSettings;
 // and are never written.
 class SettingsStore {
 public:
-    // The SQLite file of that name, whose locked steps wait at most the
-    // busy timeout.
-    explicit SettingsStore(QString fileName = QStringLiteral("cfg.mdb"), int busyTimeoutMs = 1000);
-    // Whatever engine the record set reaches.
+    // Whatever engine the record set reaches (see storechoice.h).
     explicit SettingsStore(std::unique_ptr<RecordSet> records);
 
     // Gives the settings their defaults, then whatever the store holds. A

@@ -20,20 +20,6 @@ int RecordOf(StoreStep step)
     return 0;
 }
 
-StoreStep StepAt(int record)
-{
-    switch (record) {
-    case kFontNameRecord:
-        return StoreStep::FontName;
-    case kFontSizeRecord:
-        return StoreStep::FontSize;
-    case kLayoutRecord:
-        return StoreStep::Layout;
-    default:
-        return StoreStep::Records;
-    }
-}
-
 bool StoreResult::failed(StoreStep step) const
 {
     return std::any_of(failures.begin(), failures.end(),

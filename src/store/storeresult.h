@@ -24,8 +24,6 @@ inline constexpr int kLayoutRecord = 4;
 
 // The record a step reads or writes, counted from 1; 0 for StoreStep::Records.
 int RecordOf(StoreStep step);
-// The step of a record; StoreStep::Records for any but 2 to 4.
-StoreStep StepAt(int record);
 
 // The common faults of the engine behind a reason in its own words, which
 // the window says in the user's language before those words.

@@ -10,6 +10,7 @@
 #include "settings/printsettings.h"
 #include "store/pgrecordset.h"
 #include "store/settingsstore.h"
+#include "store/storechoice.h"
 #include "pgserver.h"
 #include "printers.h"
 #include "samplelayout.h"
@@ -42,7 +43,7 @@ const QString kNoAnswer = QStringLiteral(
 // A store on the server, with what it loaded.
 struct Store {
     explicit Store(const QString &connectionString)
-        : store(std::make_unique<PgRecordSet>(connectionString))
+        : store(std::make_unique<PgRecordSet>(connectionString, kLockWaitMs))
     {
     }
     QString load() { return store.LoadPrintFont(loaded, QLocale::c()).report(); }
@@ -197,7 +198,7 @@ TEST(FailoverTest, WithThePrimaryKilledOrFrozenAndTheStandbyPromotedTheSaveLands
         // Before the promotion no host takes writes: the location names
         // every host tried, not the last one.
         {
-            PgRecordSet none(both);
+            PgRecordSet none(both, kLockWaitMs);
             std::vector<RecordValue> values;
             EXPECT_FALSE(none.readFirst(4, values));
             EXPECT_EQ(none.location(),
@@ -215,7 +216,7 @@ TEST(FailoverTest, WithThePrimaryKilledOrFrozenAndTheStandbyPromotedTheSaveLands
         EXPECT_EQ(optionsOn(standby->connectionString(database.name())), kSaved);
 
         // The location names the server that answered.
-        PgRecordSet records(both);
+        PgRecordSet records(both, kLockWaitMs);
         std::vector<RecordValue> values;
         EXPECT_TRUE(records.readFirst(4, values));
         EXPECT_EQ(records.location(), ServerLocation(standby->socketDirectory(),

@@ -4,6 +4,7 @@
 #include "settings/optionstext.h"
 #include "settings/printsettings.h"
 #include "store/settingsstore.h"
+#include "store/storechoice.h"
 #include "storefixture.h"
 #include "printers.h"
 #include "samplelayout.h"
@@ -25,7 +26,7 @@ const QString kRecord5 = QStringLiteral("record 5");
 
 // A store whose calls are quick to give up on a lock.
 struct Store {
-    explicit Store(const QString &path) : store(path, 100) {}
+    explicit Store(const QString &path) : store(SqliteRecords(path, 100)) {}
     SettingsStore store;
 };
 

@@ -10,6 +10,7 @@
 #include "settings/optionstext.h"
 #include "settings/printsettings.h"
 #include "store/settingsstore.h"
+#include "store/storechoice.h"
 #include "store/sqliterecordset.h"
 #include "storefixture.h"
 #include "printers.h"
@@ -46,7 +47,7 @@ const QString kSavedText = EncodeOptionsText(toSave());
 
 // A store with the utility's own lock timeout.
 struct Store {
-    explicit Store(const QString &path, int busyTimeoutMs = 1000) : store(path, busyTimeoutMs) {}
+    explicit Store(const QString &path, int busyTimeoutMs = 1000) : store(SqliteRecords(path, busyTimeoutMs)) {}
     explicit Store(std::unique_ptr<RecordSet> records) : store(std::move(records)) {}
     SettingsStore store;
 };

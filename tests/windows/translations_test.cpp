@@ -624,7 +624,7 @@ private slots:
     {
         QTemporaryDir folder;
         const QString path = folder.filePath(QStringLiteral("cfg.mdb"));
-        SettingsStore store(path);
+        SettingsStore store(SqliteRecords(path));
         PrintSettings settings;
         MessageBoxes boxes;
         Varnel window(settings, store, RegionalSettings{});
@@ -649,7 +649,7 @@ private slots:
         StoreFile file(storedRecords());
         OtherProgram other(file.path());
         other.exec("BEGIN EXCLUSIVE");
-        SettingsStore store(file.path(), 100);
+        SettingsStore store(SqliteRecords(file.path(), 100));
         PrintSettings settings;
         MessageBoxes boxes;
         Varnel window(settings, store, RegionalSettings{});
@@ -694,7 +694,7 @@ private slots:
         StoreFile file(storedRecords());
         OtherProgram other(file.path());
         other.exec("BEGIN EXCLUSIVE");
-        SettingsStore store(file.path(), 100);
+        SettingsStore store(SqliteRecords(file.path(), 100));
         PrintSettings settings;
         MessageBoxes boxes({QStringLiteral("Ok"), QStringLiteral("Cancel")});
         Varnel window(settings, store, RegionalSettings{});
@@ -753,7 +753,7 @@ private slots:
             StoreFile file(storedRecords());
             OtherProgram other(file.path());
             other.exec("BEGIN EXCLUSIVE");
-            SettingsStore store(file.path(), 100);
+            SettingsStore store(SqliteRecords(file.path(), 100));
             PrintSettings settings;
             Varnel window(settings, store, RegionalSettings{});
             window.show();

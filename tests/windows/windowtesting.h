@@ -8,6 +8,7 @@
 #include "preview/regionalsettings.h"
 #include "settings/printsettings.h"
 #include "store/settingsstore.h"
+#include "store/storechoice.h"
 #include "storefixture.h"
 #include "windows/varnel.h"
 
@@ -151,7 +152,7 @@ T *findControl(const QWidget &window, const QString &name)
 struct WindowSession {
     explicit WindowSession(const std::vector<std::optional<QString>> &records,
                            const RegionalSettings &regional = RegionalSettings{})
-        : file(records), store(file.path(), 100)
+        : file(records), store(SqliteRecords(file.path(), 100))
     {
         window = std::make_unique<Varnel>(settings, store, regional);
         window->show();
