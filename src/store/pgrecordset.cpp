@@ -255,7 +255,7 @@ bool PgRecordSet::readKeysInSnapshot(Purpose purpose)
     // that another program deletes in between is still read as it was.
     std::unique_ptr<PgTransaction> snapshot;
     if (purpose == Purpose::Reading) {
-        snapshot = begin("BEGIN ISOLATION LEVEL REPEATABLE READ, READ ONLY", false);
+        snapshot = begin(PgBehaviour::ReadingSnapshot);
         if (!snapshot)
             return false;
     }
@@ -297,9 +297,9 @@ void PgRecordSet::endRead()
     m_transaction.reset();
 }
 
-std::unique_ptr<PgTransaction> PgRecordSet::begin(const char *sql, bool editing)
+std::unique_ptr<PgTransaction> PgRecordSet::begin(PgBehaviour behaviour)
 {
-    auto transaction = std::make_unique<PgTransaction>(m_connection, sql, editing);
+    auto transaction = std::make_unique<PgTransaction>(m_connection, behaviour);
     if (transaction->hasBegun())
         return transaction;
     failFromResult(transaction->began());
@@ -425,7 +425,7 @@ bool PgRecordSet::insert(const char *utf8)
         return fail(QCoreApplication::translate(
             "RecordSet", "another program deleted records since the save began, so a "
                                    "new record would not come in its place"));
-    const std::unique_ptr<PgTransaction> transaction = begin("BEGIN", false);
+    const std::unique_ptr<PgTransaction> transaction = begin(PgBehaviour::Writing);
     if (!transaction)
         return false;
 
@@ -469,7 +469,7 @@ bool PgRecordSet::insert(const char *utf8)
 bool PgRecordSet::beginEdit(std::size_t index)
 {
     endRead();
-    m_transaction = begin("BEGIN", true);
+    m_transaction = begin(PgBehaviour::Editing);
     if (!m_transaction)
         return false;
     if (!m_keysUnconfirmed)

@@ -102,8 +102,8 @@ private:
     // Begins the transaction of a locked read of the record at the index.
     bool beginEdit(std::size_t index);
     std::size_t indexOf(qint64 key) const;
-    // A transaction begun by the statement, or nullptr with the failure kept.
-    std::unique_ptr<PgTransaction> begin(const char *sql, bool editing);
+    // A transaction begun, or nullptr with the failure kept.
+    std::unique_ptr<PgTransaction> begin(PgBehaviour behaviour);
     bool commit(PgTransaction &transaction);
     bool command(const char *sql);
     bool failFromResult(const pg_result *result);
