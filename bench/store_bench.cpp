@@ -157,7 +157,7 @@ void saveOnServer(benchmark::State &state, const PgDatabase &database)
 {
     SettingsStore store(std::make_unique<PgRecordSet>(database.connectionString(), kLockWaitMs));
     PrintSettings settings;
-    if (!store.LoadPrintFont(settings).report().isEmpty()) // as the window does at start
+    if (!store.LoadPrintFont(settings).ok()) // as the window does at start
         state.SkipWithError("load failed");
     std::int64_t iteration = 0;
     for (auto _ : state) {

@@ -26,7 +26,7 @@ public:
     // Gives the settings their defaults, then whatever the store holds. A
     // missing record or a null value ends reading; what was not reached keeps
     // its default. The result names the step that could not be read and why;
-    // its report() is the start-up report's words. After a load that failed, saves
+    // its reasons are the start-up report's words. After a load that failed, saves
     // keep the tail of the options text that the store holds, until a load
     // succeeds.
     StoreResult LoadPrintFont(PrintSettings &settings, const QLocale &locale = QLocale::system());

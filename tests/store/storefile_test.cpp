@@ -54,7 +54,7 @@ TEST(StoreFileTest, WhatIsNoDatabaseFileIsNamedAndNeverOpened)
         SettingsStore store(SqliteRecords(path, 100));
         PrintSettings loaded = LayoutToSave();
         const StoreResult result = store.LoadPrintFont(loaded, QLocale::c());
-        EXPECT_EQ(result.report(), c.reason);
+        EXPECT_EQ(Report(result), c.reason);
         EXPECT_EQ(result.location, FileLocation(QFileInfo(path).absoluteFilePath()));
         EXPECT_EQ(loaded, PrintSettings{});
         const StoreResult saved = store.RegPrintFont(LayoutToSave());

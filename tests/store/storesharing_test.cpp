@@ -76,7 +76,7 @@ TEST_P(ShortLockTest, TheSaveWaitsForItAndWritesEveryRecordInItsPlace)
     const std::vector<StoredRow> before = file.rows();
     Store store(file.path());
     PrintSettings loaded;
-    ASSERT_EQ(store.store.LoadPrintFont(loaded, QLocale::c()).report(), QString());
+    ASSERT_EQ(Report(store.store.LoadPrintFont(loaded, QLocale::c())), QString());
 
     std::promise<void> locked;
     std::atomic<bool> released = false;
@@ -260,7 +260,7 @@ pid_t startSaver(const QString &path, int saver, const int (&startPipe)[2])
     {
         Store store(path);
         PrintSettings loaded;
-        if (store.store.LoadPrintFont(loaded, QLocale::c()).report().isEmpty()) {
+        if (Report(store.store.LoadPrintFont(loaded, QLocale::c())).isEmpty()) {
             char byte;
             while (read(startPipe[0], &byte, 1) > 0) {
             }
@@ -369,7 +369,7 @@ TEST_P(UnusualTableTest, TwoSavesWriteRecords2To4OrFailWithoutTouchingAnyOther)
         SCOPED_TRACE(testing::Message() << "save " << save);
         Store store(file.path());
         PrintSettings loaded;
-        EXPECT_EQ(store.store.LoadPrintFont(loaded, QLocale::c()).report(), QString());
+        EXPECT_EQ(Report(store.store.LoadPrintFont(loaded, QLocale::c())), QString());
         EXPECT_EQ(store.store.RegPrintFont(toSave()).ok(), c.saved);
     }
 
@@ -444,7 +444,7 @@ TEST(ReadOnlyFileTest, IsWrittenOnceItsPermissionsAreMended)
             return 1;
         Store store(file.path(), 100);
         PrintSettings loaded;
-        if (!store.store.LoadPrintFont(loaded, QLocale::c()).report().isEmpty())
+        if (!Report(store.store.LoadPrintFont(loaded, QLocale::c())).isEmpty())
             return 2;
         if (store.store.RegPrintFont(toSave()).ok())
             return 3;

@@ -114,7 +114,7 @@ void StoreFile::exec(const QString &sql) const
 PrintSettings StoredSettings(const StoreFile &file)
 {
     PrintSettings settings;
-    SettingsStore(SqliteRecords(file.path())).LoadPrintFont(settings, QLocale::c()).report();
+    Report(SettingsStore(SqliteRecords(file.path())).LoadPrintFont(settings, QLocale::c()));
     return settings;
 }
 
