@@ -21,8 +21,8 @@ struct pg_result;
 // records are still exactly $3, those of the save's positions and, with fewer
 // than four, the whole table. The key is cast outside the subquery: ORDER BY
 // would take a cast column of the same name for its key, and sort the whole
-// table instead of reading the first keys off the index. (The benchmarks run
-// it too, to tell what it costs the server from what the client adds.)
+// table instead of reading the first keys off the index. In the header, for
+// the save's floor in the benchmarks sends the same statement.
 inline constexpr const char *kPgUpdateConfirmingSql =
     "UPDATE config SET Options = $1"
     " WHERE Id = $2 AND ARRAY(SELECT Id FROM config ORDER BY Id LIMIT 4)::bigint[] = $3::bigint[]";
@@ -63,12 +63,16 @@ public:
     QString writeProblem() override;
 
 protected:
+    // For writing, the keys known last when there are two or more, for the
+    // first change to confirm.
     bool readKeys(Purpose purpose) override;
+    // Rolls back the snapshot of a load or the transaction of a locked read.
+    void endRead() override;
     bool readValue(qint64 key, RecordValue &value) override;
+    // SELECT ... FOR UPDATE, in a transaction that the next change commits.
     bool readLocked(qint64 key, RecordValue &value) override;
     bool change(qint64 key, const FieldValue &value) override;
     bool append(const FieldValue &value) override;
-    void endRead() override;
 
 private:
     // Connected, on the connection that the transaction a step carries on

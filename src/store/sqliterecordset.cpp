@@ -561,7 +561,8 @@ QString SqliteRecordSet::writeProblem()
         problems << QCoreApplication::translate("RecordSet", "the file cannot be written by this user");
     // A save makes its journal beside the file; in WAL mode, journal files
     // that exist and may be written serve without the folder.
-    // Each save asks, so the journal files are looked at only without the folder.
+    // Every save asks, so the journal files are looked at only when the
+    // folder cannot be written.
     const QString folder = QFileInfo(m_fileName).absolutePath();
     const auto walReady = [&] {
         return writable(m_fileName + QLatin1String("-wal")) && writable(m_fileName + QLatin1String("-shm"));

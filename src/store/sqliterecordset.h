@@ -73,9 +73,12 @@ public:
     QString writeProblem() override;
 
 protected:
+    // For writing, under the write lock (BEGIN IMMEDIATE) that the save's
+    // first write commits.
     bool readKeys(Purpose purpose) override;
     bool readValue(qint64 key, RecordValue &value) override;
     bool readLocked(qint64 key, RecordValue &value) override;
+    // In the write transaction the save holds, or in one of its own.
     bool change(qint64 key, const FieldValue &value) override;
     bool append(const FieldValue &value) override;
     void endRead() override;
