@@ -19,6 +19,7 @@
 #include "store/pgrecordset.h"
 #include "settings/printsettings.h"
 #include "store/settingsstore.h"
+#include "store/storechoice.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -73,7 +74,7 @@ QString makeStore(const QTemporaryDir &dir, int records = 4)
 void BM_RegPrintFont(benchmark::State &state)
 {
     QTemporaryDir dir;
-    SettingsStore store(makeStore(dir));
+    SettingsStore store(SqliteRecords(makeStore(dir)));
     PrintSettings settings;
     std::int64_t iteration = 0;
     for (auto _ : state) {
@@ -112,7 +113,7 @@ BENCHMARK(BM_ThreeUpdatesFloor);
 void BM_SaveAtSize(benchmark::State &state)
 {
     QTemporaryDir dir;
-    SettingsStore store(makeStore(dir, int(state.range(0))));
+    SettingsStore store(SqliteRecords(makeStore(dir, int(state.range(0)))));
     PrintSettings settings;
     std::int64_t iteration = 0;
     for (auto _ : state) {
@@ -126,7 +127,7 @@ BENCHMARK(BM_SaveAtSize)->Arg(4)->Arg(1000)->Arg(100000);
 void BM_LoadAtSize(benchmark::State &state)
 {
     QTemporaryDir dir;
-    SettingsStore store(makeStore(dir, int(state.range(0))));
+    SettingsStore store(SqliteRecords(makeStore(dir, int(state.range(0)))));
     PrintSettings settings;
     for (auto _ : state) {
         if (!store.LoadPrintFont(settings, QLocale::c()).ok())
@@ -154,9 +155,9 @@ const PgDatabase *serverStore(benchmark::State &state)
 // Saves into the database as the window does, after its load at start.
 void saveOnServer(benchmark::State &state, const PgDatabase &database)
 {
-    SettingsStore store(std::make_unique<PgRecordSet>(database.connectionString()));
+    SettingsStore store(std::make_unique<PgRecordSet>(database.connectionString(), kLockWaitMs));
     PrintSettings settings;
-    if (!store.LoadPrintFont(settings).report().isEmpty()) // as the window does at start
+    if (!store.LoadPrintFont(settings).ok()) // as the window does at start
         state.SkipWithError("load failed");
     std::int64_t iteration = 0;
     for (auto _ : state) {
@@ -209,7 +210,7 @@ void BM_LoadAtSizeOnServer(benchmark::State &state)
     const PgDatabase *database = grownServerStore(state);
     if (!database)
         return;
-    SettingsStore store(std::make_unique<PgRecordSet>(database->connectionString()));
+    SettingsStore store(std::make_unique<PgRecordSet>(database->connectionString(), kLockWaitMs));
     PrintSettings settings;
     for (auto _ : state) {
         if (!store.LoadPrintFont(settings, QLocale::c()).ok())

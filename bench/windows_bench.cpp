@@ -13,6 +13,7 @@
 #include "settings/optionstext.h"
 #include "settings/printsettings.h"
 #include "store/settingsstore.h"
+#include "store/storechoice.h"
 #include "windows/setfont.h"
 #include "windows/spinbutton.h"
 #include "windows/translations.h"
@@ -59,7 +60,7 @@ QString makeStore(const QTemporaryDir &dir)
 void BM_SpinStep(benchmark::State &state)
 {
     QTemporaryDir dir;
-    SettingsStore store(makeStore(dir));
+    SettingsStore store(SqliteRecords(makeStore(dir)));
     PrintSettings settings;
     Varnel window(settings, store, RegionalSettings{});
     window.open();

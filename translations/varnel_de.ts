@@ -261,20 +261,12 @@
 <context>
     <name>RecordSet</name>
     <message>
-        <source>the record set is not available</source>
-        <translation>die Datensatzgruppe ist nicht verfügbar</translation>
-    </message>
-    <message>
         <source>the table is empty</source>
         <translation>die Tabelle ist leer</translation>
     </message>
     <message>
         <source>there is no current record</source>
         <translation>es gibt keinen aktuellen Datensatz</translation>
-    </message>
-    <message>
-        <source>no record is being added or changed</source>
-        <translation>es wird kein Datensatz hinzugefügt oder geändert</translation>
     </message>
     <message>
         <source>the file has no table &quot;config&quot;</source>

@@ -261,20 +261,12 @@
 <context>
     <name>RecordSet</name>
     <message>
-        <source>the record set is not available</source>
-        <translation>el conjunto de registros no está disponible</translation>
-    </message>
-    <message>
         <source>the table is empty</source>
         <translation>la tabla está vacía</translation>
     </message>
     <message>
         <source>there is no current record</source>
         <translation>no hay ningún registro actual</translation>
-    </message>
-    <message>
-        <source>no record is being added or changed</source>
-        <translation>no se está añadiendo ni modificando ningún registro</translation>
     </message>
     <message>
         <source>the file has no table &quot;config&quot;</source>

@@ -261,20 +261,12 @@
 <context>
     <name>RecordSet</name>
     <message>
-        <source>the record set is not available</source>
-        <translation>le jeu d’enregistrements n’est pas disponible</translation>
-    </message>
-    <message>
         <source>the table is empty</source>
         <translation>la table est vide</translation>
     </message>
     <message>
         <source>there is no current record</source>
         <translation>il n’y a pas d’enregistrement courant</translation>
-    </message>
-    <message>
-        <source>no record is being added or changed</source>
-        <translation>aucun enregistrement n’est en cours d’ajout ou de modification</translation>
     </message>
     <message>
         <source>the file has no table &quot;config&quot;</source>

@@ -261,20 +261,12 @@
 <context>
     <name>RecordSet</name>
     <message>
-        <source>the record set is not available</source>
-        <translation>il recordset non è disponibile</translation>
-    </message>
-    <message>
         <source>the table is empty</source>
         <translation>la tabella è vuota</translation>
     </message>
     <message>
         <source>there is no current record</source>
         <translation>non c&apos;è un record corrente</translation>
-    </message>
-    <message>
-        <source>no record is being added or changed</source>
-        <translation>nessun record è in corso di aggiunta o modifica</translation>
     </message>
     <message>
         <source>the file has no table &quot;config&quot;</source>

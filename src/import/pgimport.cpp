@@ -63,7 +63,7 @@ bool ImportIntoServer(const QString &text, const std::vector<JetRecord> &records
         reason = connection.reason();
         return false;
     }
-    PgTransaction transaction(connection, "BEGIN", false);
+    PgTransaction transaction(connection, PgBehaviour::Writing);
     const auto run = [&](PgResult result) {
         if (!succeeded(result))
             reason = connection.reason();

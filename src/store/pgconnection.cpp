@@ -467,9 +467,11 @@ PgResult PgConnection::run(Send send, bool mayCommit, int answerIndex)
     return failure;
 }
 
-PgTransaction::PgTransaction(PgConnection &connection, const char *begin, bool editing)
-    : m_connection(connection), m_generation(connection.generation()), m_began(connection.begin(begin)),
-      m_editing(editing)
+PgTransaction::PgTransaction(PgConnection &connection, PgBehaviour behaviour)
+    : m_connection(connection), m_generation(connection.generation()), m_behaviour(behaviour),
+      m_began(connection.begin(behaviour == PgBehaviour::ReadingSnapshot
+                                   ? "BEGIN ISOLATION LEVEL REPEATABLE READ, READ ONLY"
+                                   : "BEGIN"))
 {
 }
 

@@ -92,6 +92,7 @@ public:
     // the first, when libpq named no host, or when none of several hosts
     // answered.
     StoreLocation location() const { return m_location; }
+    const PgBounds &bounds() const { return m_bounds; }
 
     pg_conn *get() const { return m_connection.get(); }
 
@@ -124,13 +125,17 @@ private:
     QByteArray m_unansweringHost, m_unansweringPort;
 };
 
+// What a transaction is for: a snapshot that only reads, writes, or writes
+// into a record that it read and locked first.
+enum class PgBehaviour { ReadingSnapshot, Writing, Editing };
+
 // A transaction of one connection: begun by its constructor, committed by
 // commit(), rolled back by its destructor unless committed, so no exit path
 // leaves a record locked or a snapshot open. One that did not begin, or
 // whose connection broke or was made anew since, rolls nothing back.
 class PgTransaction {
 public:
-    PgTransaction(PgConnection &connection, const char *begin, bool editing);
+    PgTransaction(PgConnection &connection, PgBehaviour behaviour);
     ~PgTransaction();
     PgTransaction(const PgTransaction &) = delete;
     PgTransaction &operator=(const PgTransaction &) = delete;
@@ -140,13 +145,13 @@ public:
     bool hasBegun() const;
     // Begun, on the connection that is still open.
     bool alive() const;
-    // Locks the record an edit read, for the edit's Update to commit in.
-    bool editing() const { return m_editing; }
+    // Holds the lock of a record read for its change, which commits in it.
+    bool editing() const { return m_behaviour == PgBehaviour::Editing; }
     PgResult commit();
 
 private:
     PgConnection &m_connection;
     unsigned m_generation;
+    PgBehaviour m_behaviour;
     PgResult m_began;
-    bool m_editing;
 };

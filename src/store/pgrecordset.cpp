@@ -58,6 +58,14 @@ std::string keyArray(const std::vector<qint64> &keys)
     return text + '}';
 }
 
+// The field of the one row a statement read.
+RecordValue valueOf(const PgResult &result)
+{
+    if (PQgetisnull(result.get(), 0, 0))
+        return std::nullopt;
+    return FieldValue{QByteArray(PQgetvalue(result.get(), 0, 0), PQgetlength(result.get(), 0, 0))};
+}
+
 QString commitNotKnown()
 {
     return QCoreApplication::translate("RecordSet",
@@ -68,14 +76,14 @@ QString commitNotKnown()
 } // namespace
 
 PgRecordSet::PgRecordSet(const QString &connectionString, int lockTimeoutMs)
-    : m_connectionString(ParseConnectionString(connectionString)), m_lockTimeoutMs(lockTimeoutMs),
+    : m_connectionString(ParseConnectionString(connectionString)),
       m_connection(m_connectionString, PgBounds{lockTimeoutMs})
 {
 }
 
 PgRecordSet::~PgRecordSet()
 {
-    EndRead();
+    endRead();
 }
 
 StoreLocation PgRecordSet::location() const
@@ -106,12 +114,12 @@ bool PgRecordSet::failFromResult(const pg_result *result)
     if (code == "55P03")
         //: %1 is a number of milliseconds
         return fail(QCoreApplication::translate("RecordSet", "another program held a lock for longer than %1 ms")
-                        .arg(m_lockTimeoutMs));
+                        .arg(m_connection.bounds().lockTimeoutMs));
     if (code == "57014")
         //: %1 is a number of seconds
         return fail(QCoreApplication::translate("RecordSet", "the server took longer than %1 s over the step, "
                                                              "so it cancelled it")
-                        .arg(PgBounds{}.statementTimeoutMs / 1000));
+                        .arg(m_connection.bounds().statementTimeoutMs / 1000));
     if (code == "25006")
         return fail(QCoreApplication::translate("RecordSet", "the role's sessions may only read "
                                                              "(default_transaction_read_only)"));
@@ -153,7 +161,7 @@ bool PgRecordSet::runStep(StepKind kind, Step step)
     case Next::Stop:
         break;
     }
-    // A step that failed marks the connection to be made anew by the next Refresh.
+    // A step that failed marks the connection to be made anew by the next load or save.
     m_renew = true;
     return false;
 }
@@ -203,7 +211,7 @@ PgRecordSet::Next PgRecordSet::appendCommitted()
             break;
         const QByteArray status = PQgetvalue(result.get(), 0, 0);
         if (status == "committed") {
-            m_records.appended(m_appendCommitting.key);
+            m_keys.push_back(m_appendCommitting.key);
             return Next::Succeeded;
         }
         if (status == "aborted")
@@ -217,7 +225,7 @@ PgRecordSet::Next PgRecordSet::appendCommitted()
     return Next::Stop;
 }
 
-bool PgRecordSet::readKeys(std::vector<qint64> &keys)
+bool PgRecordSet::selectKeys(std::vector<qint64> &keys)
 {
     PgResult result = m_connection.execParams(kSelectIds, 0, nullptr);
     if (PQresultStatus(result.get()) != PGRES_TUPLES_OK)
@@ -241,58 +249,57 @@ bool PgRecordSet::readLastKey(std::optional<qint64> &key)
     return true;
 }
 
-bool PgRecordSet::readRecordSet(Purpose purpose)
+bool PgRecordSet::readKeysInSnapshot(Purpose purpose)
 {
     // Loading reads the keys and then each value; in one snapshot, a record
     // that another program deletes in between is still read as it was.
     std::unique_ptr<PgTransaction> snapshot;
     if (purpose == Purpose::Reading) {
-        snapshot = begin("BEGIN ISOLATION LEVEL REPEATABLE READ, READ ONLY", false);
+        snapshot = begin(PgBehaviour::ReadingSnapshot);
         if (!snapshot)
             return false;
     }
-    std::vector<qint64> keys;
-    if (!readKeys(keys))
+    if (!selectKeys(m_keys))
         return false;
-    m_records.build(std::move(keys));
     m_transaction = std::move(snapshot);
     return true;
 }
 
-bool PgRecordSet::Refresh(Purpose purpose)
+bool PgRecordSet::readKeys(Purpose purpose)
 {
-    const bool known = m_records.built();
-    std::vector<qint64> lastKeys = m_records.keys();
+    std::vector<qint64> lastKeys = std::exchange(m_keys, {});
     m_connection.startRun();
-    EndRead();
-    forgetRecords();
+    endRead();
     m_keysUnconfirmed = false;
     m_appendsStopped = false;
     if (std::exchange(m_renew, false))
         m_connection.drop();
 
-    // A save goes by the records this record set knew last, and its first
-    // write confirms them in the same statement, so a save costs no separate
-    // read. Only with two records or more, where a save begins by changing
-    // one: an append needs the records as they are.
-    if (purpose == Purpose::Writing && known && lastKeys.size() >= 2 && m_connection.idle()) {
-        m_records.build(std::move(lastKeys));
+    // A save goes by the keys this record set knew last, and its first
+    // change confirms them in the same statement, so a save costs no
+    // separate read. Only with two records or more, where a save begins by
+    // changing one: an append needs the records as they are.
+    if (purpose == Purpose::Writing && lastKeys.size() >= 2 && m_connection.idle()) {
+        m_keys = std::move(lastKeys);
         m_keysUnconfirmed = true;
         return true;
     }
-    return runStep(StepKind::Read, [&] { return open(nullptr) && readRecordSet(purpose); });
+    return runStep(StepKind::Read, [&] {
+        m_keys.clear();
+        return open(nullptr) && readKeysInSnapshot(purpose);
+    });
 }
 
-void PgRecordSet::EndRead()
+void PgRecordSet::endRead()
 {
-    // No Update ended the transaction, so it wrote nothing: rolling it back
-    // loses nothing and lets go of the record an edit locked.
+    // No write ended the transaction, so it wrote nothing: rolling it back
+    // loses nothing and lets go of the record a locked read locked.
     m_transaction.reset();
 }
 
-std::unique_ptr<PgTransaction> PgRecordSet::begin(const char *sql, bool editing)
+std::unique_ptr<PgTransaction> PgRecordSet::begin(PgBehaviour behaviour)
 {
-    auto transaction = std::make_unique<PgTransaction>(m_connection, sql, editing);
+    auto transaction = std::make_unique<PgTransaction>(m_connection, behaviour);
     if (transaction->hasBegun())
         return transaction;
     failFromResult(transaction->began());
@@ -309,50 +316,54 @@ bool PgRecordSet::commit(PgTransaction &transaction)
     return failFromResult(result.get());
 }
 
-bool PgRecordSet::Update()
+std::size_t PgRecordSet::indexOf(qint64 key) const
 {
-    const Pending pending = takePending();
-    if (pending == Pending::None)
-        return false;
-    // An edit whose record was read holds its lock: the change commits in
-    // that transaction. Anything else writes outside the reading snapshot,
-    // committing on its own. Whichever way the Update ends, what this record
-    // set began ends with it.
-    std::unique_ptr<PgTransaction> transaction = std::move(m_transaction);
-    if (pending != Pending::Editing || !transaction || !transaction->editing())
-        transaction.reset();
-    // An untouched field stays as it is on an edit and is null on a new record.
-    if (pending == Pending::Editing && !m_pendingValue)
-        return true;
+    return std::size_t(std::find(m_keys.begin(), m_keys.end(), key) - m_keys.begin());
+}
 
+bool PgRecordSet::storable(const FieldValue &value)
+{
+    // A server's text cannot hold a character of code 0, and cutting the
+    // text short there would store something else than what was saved.
+    return !value.bytes.contains('\0')
+        || fail(QCoreApplication::translate(
+            "RecordSet", "the text holds a character of code 0, which the server cannot store"));
+}
+
+bool PgRecordSet::change(qint64 key, const FieldValue &value)
+{
+    // A record read locked holds its lock: the change commits in that
+    // transaction. Anything else writes outside the reading snapshot,
+    // committing on its own. Whichever way the change ends, what this
+    // record set began ends with it.
+    std::unique_ptr<PgTransaction> transaction = std::move(m_transaction);
+    if (transaction && !transaction->editing())
+        transaction.reset();
+    // By its index: should the keys prove to have changed, the value goes
+    // where a fresh read puts the position.
+    const std::size_t index = indexOf(key);
     // The bytes as they were given: the server checks them against the
     // database's encoding.
-    const char *value = m_pendingValue ? m_pendingValue->bytes.constData() : nullptr;
-    const StepKind kind = transaction ? StepKind::CarriedOn
-                          : pending == Pending::Adding ? StepKind::Append
-                                                       : StepKind::UpdateByPosition;
-    return runStep(kind, [&] {
-        if (m_pendingValue && m_pendingValue->bytes.contains('\0')) {
-            // A server's text cannot hold it, and cutting the text short there
-            // would store something else than what was saved.
-            return fail(QCoreApplication::translate(
-                "RecordSet", "the text holds a character of code 0, which the server cannot store"));
-        }
-        if (!open(transaction.get()))
-            return false;
-        if (pending == Pending::Adding)
-            return append(value);
-        if (!change(value))
+    const char *utf8 = value.bytes.constData();
+    return runStep(transaction ? StepKind::CarriedOn : StepKind::UpdateByPosition, [&] {
+        if (!storable(value) || !open(transaction.get()) || !update(index, utf8))
             return false;
         return !transaction || commit(*transaction);
     });
 }
 
-bool PgRecordSet::change(const char *utf8)
+bool PgRecordSet::append(const FieldValue &value)
+{
+    endRead();
+    return runStep(StepKind::Append,
+                   [&] { return storable(value) && open(nullptr) && insert(value.bytes.constData()); });
+}
+
+bool PgRecordSet::update(std::size_t index, const char *utf8)
 {
     if (m_keysUnconfirmed)
-        return changeConfirmingKeys(utf8);
-    const KeyText id(m_records.currentKey());
+        return updateConfirmingKeys(index, utf8);
+    const KeyText id(m_keys.at(index));
     const char *const values[] = {utf8, id.text()};
     PgResult result = m_connection.execParams(kUpdate, 2, values);
     if (PQresultStatus(result.get()) != PGRES_COMMAND_OK)
@@ -362,10 +373,10 @@ bool PgRecordSet::change(const char *utf8)
     return true;
 }
 
-bool PgRecordSet::changeConfirmingKeys(const char *utf8)
+bool PgRecordSet::updateConfirmingKeys(std::size_t index, const char *utf8)
 {
-    const KeyText id(m_records.currentKey());
-    const std::string keys = keyArray(m_records.keys());
+    const KeyText id(m_keys.at(index));
+    const std::string keys = keyArray(m_keys);
     const char *const values[] = {utf8, id.text(), keys.c_str()};
     PgResult result = m_connection.execParams(kPgUpdateConfirmingSql, 3, values);
     if (PQresultStatus(result.get()) != PGRES_COMMAND_OK)
@@ -376,24 +387,24 @@ bool PgRecordSet::changeConfirmingKeys(const char *utf8)
     }
 
     // Another program added or deleted records since this record set last
-    // read them: it becomes what a fresh read gives, and the value goes
+    // read them: the keys become what a fresh read gives, and the value goes
     // where that read would have put it.
     if (!confirmKeys())
         return false;
-    if (m_records.hasCurrent())
-        return change(utf8);
-    if (m_records.position() == m_records.keys().size())
-        return append(utf8);
+    if (index < m_keys.size())
+        return update(index, utf8);
+    if (index == m_keys.size())
+        return insert(utf8);
     return positionLost();
 }
 
 bool PgRecordSet::confirmKeys()
 {
     std::vector<qint64> actual;
-    if (!readKeys(actual))
+    if (!selectKeys(actual))
         return false;
     m_keysUnconfirmed = false;
-    m_records.build(std::move(actual), m_records.position());
+    m_keys = std::move(actual);
     return true;
 }
 
@@ -404,17 +415,17 @@ bool PgRecordSet::positionLost()
         QCoreApplication::translate("RecordSet", "another program deleted records since the save began"));
 }
 
-bool PgRecordSet::append(const char *utf8)
+bool PgRecordSet::insert(const char *utf8)
 {
-    // Whatever step found the record set's end, what runs again after a
-    // lost COMMIT is decided as for an append.
+    // Whatever step found the table's end, what runs again after a lost
+    // COMMIT is decided as for an append.
     m_stepKind = StepKind::Append;
     m_appendCommitting = {};
     if (m_appendsStopped)
         return fail(QCoreApplication::translate(
             "RecordSet", "another program deleted records since the save began, so a "
                                    "new record would not come in its place"));
-    const std::unique_ptr<PgTransaction> transaction = begin("BEGIN", false);
+    const std::unique_ptr<PgTransaction> transaction = begin(PgBehaviour::Writing);
     if (!transaction)
         return false;
 
@@ -425,13 +436,13 @@ bool PgRecordSet::append(const char *utf8)
     if (!command("LOCK TABLE config IN SHARE ROW EXCLUSIVE MODE"))
         return false;
     std::vector<qint64> keys;
-    if (!readKeys(keys))
+    if (!selectKeys(keys))
         return false;
     std::optional<qint64> last;
-    if (keys == m_records.keys() && !readLastKey(last))
+    if (keys == m_keys && !readLastKey(last))
         return false;
     const bool endsWhereKnown = keys.empty() ? !last : last == keys.back();
-    if (keys != m_records.keys() || !endsWhereKnown)
+    if (keys != m_keys || !endsWhereKnown)
         return fail(QCoreApplication::translate(
             "RecordSet", "another program added or deleted records since the save began"));
 
@@ -451,64 +462,67 @@ bool PgRecordSet::append(const char *utf8)
     if (!commit(*transaction))
         return false;
     m_appendCommitting = {};
-    m_records.appended(id);
+    m_keys.push_back(id);
     return true;
 }
 
-bool PgRecordSet::beginEdit()
+bool PgRecordSet::beginEdit(std::size_t index)
 {
-    EndRead();
-    m_transaction = begin("BEGIN", true);
+    endRead();
+    m_transaction = begin(PgBehaviour::Editing);
     if (!m_transaction)
         return false;
     if (!m_keysUnconfirmed)
         return true;
-    // The record set is the one this object knew last: the record read must
-    // be the one at the position a fresh read gives.
+    // The keys are those this object knew last: the record read must be
+    // the one at the position a fresh read gives.
     if (!confirmKeys())
         return false;
-    return m_records.hasCurrent() || positionLost();
+    return index < m_keys.size() || positionLost();
 }
 
-bool PgRecordSet::Value(RecordValue &value)
+bool PgRecordSet::selectValue(const char *sql, std::size_t index, PgResult &result)
 {
-    if (!m_records.hasCurrent())
-        return fail(QCoreApplication::translate("RecordSet", "there is no current record"));
-    // Read for an edit, the record is locked until the Update commits the
-    // change in the same transaction, so what is written replaces exactly
-    // what was read. A record locked by another program waits at most the
-    // lock timeout.
-    const bool forEdit = m_pending == Pending::Editing;
+    const KeyText id(m_keys.at(index));
+    const char *const values[] = {id.text()};
+    result = m_connection.execParams(sql, 1, values);
+    if (PQresultStatus(result.get()) != PGRES_TUPLES_OK)
+        return failFromResult(result.get());
+    if (PQntuples(result.get()) == 0)
+        return fail(QCoreApplication::translate("RecordSet", "the record was deleted by another program"));
+    return true;
+}
+
+bool PgRecordSet::readValue(qint64 key, RecordValue &value)
+{
+    const std::size_t index = indexOf(key);
+    PgResult result;
+    if (!runStep(m_transaction ? StepKind::CarriedOn : StepKind::Read,
+                 [&] { return open(m_transaction.get()) && selectValue(kSelectValue, index, result); }))
+        return false;
+    value = valueOf(result);
+    return true;
+}
+
+bool PgRecordSet::readLocked(qint64 key, RecordValue &value)
+{
+    // The record is locked until the change commits in the same
+    // transaction, so what is written replaces exactly what was read. A
+    // record locked by another program waits at most the lock timeout.
+    const std::size_t index = indexOf(key);
     PgResult result;
     const bool read = runStep(m_transaction ? StepKind::CarriedOn : StepKind::Read, [&] {
         if (!open(m_transaction.get()))
             return false;
-        if (forEdit && !(m_transaction && m_transaction->editing()) && !beginEdit()) {
-            EndRead();
-            return false;
-        }
-        const KeyText id(m_records.currentKey());
-        const char *const values[] = {id.text()};
-        result = m_connection.execParams(forEdit ? kSelectValueLocking : kSelectValue, 1, values);
-        if (PQresultStatus(result.get()) != PGRES_TUPLES_OK) {
-            failFromResult(result.get());
-            if (forEdit)
-                EndRead();
-            return false;
-        }
-        if (PQntuples(result.get()) == 0) {
-            if (forEdit)
-                EndRead();
-            return fail(QCoreApplication::translate("RecordSet", "the record was deleted by another program"));
-        }
-        return true;
+        const bool locked = m_transaction && m_transaction->editing();
+        if ((locked || beginEdit(index)) && selectValue(kSelectValueLocking, index, result))
+            return true;
+        endRead();
+        return false;
     });
     if (!read)
         return false;
-    if (PQgetisnull(result.get(), 0, 0))
-        value.reset();
-    else
-        value = FieldValue{QByteArray(PQgetvalue(result.get(), 0, 0), PQgetlength(result.get(), 0, 0))};
+    value = valueOf(result);
     return true;
 }
 

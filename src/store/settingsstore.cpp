@@ -6,12 +6,6 @@
 #include "settings/numbers.h"
 #include "settings/optionstext.h"
 #include "settings/printsettings.h"
-#include "sqliterecordset.h"
-
-SettingsStore::SettingsStore(QString fileName, int busyTimeoutMs)
-    : m_records(std::make_unique<SqliteRecordSet>(std::move(fileName), busyTimeoutMs))
-{
-}
 
 SettingsStore::SettingsStore(std::unique_ptr<RecordSet> records) : m_records(std::move(records)) {}
 

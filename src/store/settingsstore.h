@@ -20,16 +20,13 @@ struct PrintSettings;
 // and are never written.
 class SettingsStore {
 public:
-    // The SQLite file of that name, whose locked steps wait at most the
-    // busy timeout.
-    explicit SettingsStore(QString fileName = QStringLiteral("cfg.mdb"), int busyTimeoutMs = 1000);
-    // Whatever engine the record set reaches.
+    // Whatever engine the record set reaches (see storechoice.h).
     explicit SettingsStore(std::unique_ptr<RecordSet> records);
 
     // Gives the settings their defaults, then whatever the store holds. A
     // missing record or a null value ends reading; what was not reached keeps
     // its default. The result names the step that could not be read and why;
-    // its report() is the start-up report's words. After a load that failed, saves
+    // its reasons are the start-up report's words. After a load that failed, saves
     // keep the tail of the options text that the store holds, until a load
     // succeeds.
     StoreResult LoadPrintFont(PrintSettings &settings, const QLocale &locale = QLocale::system());

@@ -174,23 +174,24 @@ int runOnce(sqlite3_stmt *statement)
 
 } // namespace
 
-SqliteTransaction::SqliteTransaction(sqlite3 *db, sqlite3_stmt *begin, sqlite3_stmt *commit,
-                                     sqlite3_stmt *rollback, bool writing)
-    : m_db(db), m_commit(commit), m_rollback(rollback), m_writing(writing),
-      m_beginCode(runOnce(begin)), m_open(m_beginCode == SQLITE_DONE)
+SqliteTransaction::SqliteTransaction(const SqliteConnection &database, SqliteBehaviour behaviour)
+    : m_database(database), m_behaviour(behaviour),
+      m_beginCode(runOnce(behaviour == SqliteBehaviour::Immediate ? database.beginImmediate.get()
+                                                                  : database.begin.get())),
+      m_open(m_beginCode == SQLITE_DONE)
 {
 }
 
 SqliteTransaction::~SqliteTransaction()
 {
     // After some errors SQLite has already rolled back by itself.
-    if (m_open && !sqlite3_get_autocommit(m_db))
-        runOnce(m_rollback);
+    if (m_open && !sqlite3_get_autocommit(m_database.db.get()))
+        runOnce(m_database.rollback.get());
 }
 
 int SqliteTransaction::commit()
 {
-    const int code = runOnce(m_commit);
+    const int code = runOnce(m_database.commit.get());
     if (code == SQLITE_DONE)
         m_open = false;
     return code;
@@ -203,7 +204,7 @@ SqliteRecordSet::SqliteRecordSet(QString fileName, int busyTimeoutMs)
 
 SqliteRecordSet::~SqliteRecordSet()
 {
-    EndRead();
+    endRead();
 }
 
 StoreLocation SqliteRecordSet::location() const
@@ -213,7 +214,7 @@ StoreLocation SqliteRecordSet::location() const
 
 bool SqliteRecordSet::failFromDatabase(int code)
 {
-    return failWith(code, m_db ? sqlite3_errmsg(m_db.get()) : sqlite3_errstr(code));
+    return failWith(code, m_connection.db ? sqlite3_errmsg(m_connection.db.get()) : sqlite3_errstr(code));
 }
 
 bool SqliteRecordSet::failWith(int code, const char *engineMessage)
@@ -226,7 +227,7 @@ bool SqliteRecordSet::failWith(int code, const char *engineMessage)
 
 bool SqliteRecordSet::open(bool immutable)
 {
-    if (m_db)
+    if (m_connection.db)
         return true;
     // Before SQLite opens it: a FIFO would hold the window until another
     // program writes into it.
@@ -245,19 +246,19 @@ bool SqliteRecordSet::open(bool immutable)
     }
     sqlite3_extended_result_codes(db.get(), 1);
     sqlite3_busy_timeout(db.get(), m_busyTimeoutMs);
-    m_db = std::move(db);
+    m_connection.db = std::move(db);
     return true;
 }
 
 void SqliteRecordSet::close()
 {
-    EndRead();
+    endRead();
     for (SqliteStatement *statement :
-         {&m_selectRowids, &m_selectValue, &m_selectLastRowid, &m_update, &m_insert, &m_begin,
-          &m_beginImmediate, &m_commit, &m_rollback}) {
+         {&m_selectRowids, &m_selectValue, &m_selectLastRowid, &m_update, &m_insert, &m_connection.begin,
+          &m_connection.beginImmediate, &m_connection.commit, &m_connection.rollback}) {
         statement->reset();
     }
-    m_db.reset();
+    m_connection.db.reset();
     m_immutable = false;
     m_rowid.clear();
 }
@@ -267,7 +268,7 @@ bool SqliteRecordSet::prepare(SqliteStatement &statement, const QByteArray &sql)
     if (statement)
         return true;
     sqlite3_stmt *raw = nullptr;
-    const int code = sqlite3_prepare_v3(m_db.get(), sql.constData(), int(sql.size()),
+    const int code = sqlite3_prepare_v3(m_connection.db.get(), sql.constData(), int(sql.size()),
                                         SQLITE_PREPARE_PERSISTENT, &raw, nullptr);
     statement.reset(raw);
     if (code != SQLITE_OK)
@@ -324,7 +325,7 @@ bool SqliteRecordSet::checkTable()
 
 bool SqliteRecordSet::prepareStatements()
 {
-    if (m_rollback) // prepared last, so every statement is ready
+    if (m_connection.rollback) // prepared last, so every statement is ready
         return true;
     if (!checkTable())
         return false;
@@ -339,14 +340,14 @@ bool SqliteRecordSet::prepareStatements()
         // delete another program's record holding the same value.
         && prepare(m_update, "UPDATE OR ABORT config SET Options = ?1 WHERE " + rowid + " = ?2")
         && prepare(m_insert, "INSERT OR ABORT INTO config (Options) VALUES (?1)")
-        && prepare(m_begin, "BEGIN") && prepare(m_beginImmediate, "BEGIN IMMEDIATE")
-        && prepare(m_commit, "COMMIT") && prepare(m_rollback, "ROLLBACK");
+        && prepare(m_connection.begin, "BEGIN") && prepare(m_connection.beginImmediate, "BEGIN IMMEDIATE")
+        && prepare(m_connection.commit, "COMMIT") && prepare(m_connection.rollback, "ROLLBACK");
 }
 
-bool SqliteRecordSet::Refresh(Purpose purpose)
+bool SqliteRecordSet::readKeys(Purpose purpose)
 {
-    EndRead();
-    forgetRecords();
+    endRead();
+    m_keys.clear();
 
     const bool writing = purpose == Purpose::Writing;
     // SQLite opens a file it may not write for reading only, and the
@@ -354,7 +355,7 @@ bool SqliteRecordSet::Refresh(Purpose purpose)
     // permissions were mended since is written without a restart.
     // An immutable connection sees no change after it opened, so it serves
     // one read only.
-    if (m_immutable || (writing && m_db && sqlite3_db_readonly(m_db.get(), "main") == 1))
+    if (m_immutable || (writing && m_connection.db && sqlite3_db_readonly(m_connection.db.get(), "main") == 1))
         close();
 
     // Checking the table and preparing every statement up front finds a store
@@ -368,12 +369,13 @@ bool SqliteRecordSet::Refresh(Purpose purpose)
             return fail(problem);
     }
 
-    // A save reads the record set under the write lock that its first Update
+    // A save reads the keys under the write lock that its first write
     // commits, so no other program (another save among them) moves a record
     // in between, and the save pays for no separate read of the file.
     // BEGIN IMMEDIATE waits for that lock; the first write of a deferred
     // transaction would not, as SQLite refuses that upgrade at once.
-    std::unique_ptr<SqliteTransaction> transaction = begin(writing);
+    std::unique_ptr<SqliteTransaction> transaction =
+        begin(writing ? SqliteBehaviour::Immediate : SqliteBehaviour::Deferred);
     if (!transaction)
         return false;
 
@@ -384,7 +386,7 @@ bool SqliteRecordSet::Refresh(Purpose purpose)
         rowids.push_back(sqlite3_column_int64(m_selectRowids.get(), 0));
     if (code != SQLITE_DONE)
         return failFromDatabase(code);
-    m_records.build(std::move(rowids));
+    m_keys = std::move(rowids);
     m_transaction = std::move(transaction);
     return true;
 }
@@ -415,11 +417,9 @@ bool SqliteRecordSet::openWalForReading()
     return open(true) && prepareStatements();
 }
 
-std::unique_ptr<SqliteTransaction> SqliteRecordSet::begin(bool writing)
+std::unique_ptr<SqliteTransaction> SqliteRecordSet::begin(SqliteBehaviour behaviour)
 {
-    auto transaction = std::make_unique<SqliteTransaction>(
-        m_db.get(), writing ? m_beginImmediate.get() : m_begin.get(), m_commit.get(), m_rollback.get(),
-        writing);
+    auto transaction = std::make_unique<SqliteTransaction>(m_connection, behaviour);
     if (transaction->beginCode() == SQLITE_DONE)
         return transaction;
     failFromDatabase(transaction->beginCode());
@@ -432,33 +432,17 @@ std::unique_ptr<SqliteTransaction> SqliteRecordSet::takeWriting()
     if (transaction && transaction->writing())
         return transaction;
     transaction.reset();
-    return begin(true);
+    return begin(SqliteBehaviour::Immediate);
 }
 
-void SqliteRecordSet::EndRead()
+void SqliteRecordSet::endRead()
 {
-    // Nothing is written in a transaction that no Update ended: rolling it
+    // Nothing is written in a transaction that no write ended: rolling it
     // back loses nothing and lets go of the file for the others.
     m_transaction.reset();
 }
 
-bool SqliteRecordSet::Update()
-{
-    const Pending pending = takePending();
-    if (pending == Pending::None)
-        return false;
-    if (pending == Pending::Adding)
-        return append();
-    // An untouched field stays as it is; the lock that reading it took for
-    // the edit ends here as the edit does.
-    if (!m_pendingValue) {
-        EndRead();
-        return true;
-    }
-    return change();
-}
-
-bool SqliteRecordSet::change()
+bool SqliteRecordSet::change(qint64 key, const FieldValue &value)
 {
     // Inside the write transaction a save began with, or else as a write of
     // its own, which waits for the lock as BEGIN IMMEDIATE does; a read
@@ -470,22 +454,22 @@ bool SqliteRecordSet::change()
     int code = SQLITE_OK;
     {
         StatementUse use(m_update.get());
-        code = bindValue(m_update.get(), 1, *m_pendingValue);
+        code = bindValue(m_update.get(), 1, value);
         if (code == SQLITE_OK)
-            code = sqlite3_bind_int64(m_update.get(), 2, m_records.currentKey());
+            code = sqlite3_bind_int64(m_update.get(), 2, key);
         if (code == SQLITE_OK)
             code = sqlite3_step(m_update.get());
     }
     if (code != SQLITE_DONE)
         return failFromDatabase(code);
-    if (sqlite3_changes(m_db.get()) != 1)
+    if (sqlite3_changes(m_connection.db.get()) != 1)
         return fail(QCoreApplication::translate("RecordSet", "the record was deleted by another program"));
     if (transaction && (code = transaction->commit()) != SQLITE_DONE)
         return failFromDatabase(code);
     return true;
 }
 
-bool SqliteRecordSet::append()
+bool SqliteRecordSet::append(const FieldValue &value)
 {
     // The end of the table is checked in the same write transaction as the
     // insert, so no other program can append in between.
@@ -506,22 +490,19 @@ bool SqliteRecordSet::append()
     }
     if (code != SQLITE_ROW)
         return failFromDatabase(code);
-    const std::vector<qint64> &rowids = m_records.keys();
-    const std::optional<qint64> known =
-        rowids.empty() ? std::nullopt : std::optional<qint64>(rowids.back());
+    const std::optional<qint64> known = m_keys.empty() ? std::nullopt : std::optional<qint64>(m_keys.back());
     if (last != known)
         return fail(QCoreApplication::translate("RecordSet", "another program added or removed records since they were read"));
 
     {
         StatementUse use(m_insert.get());
-        code = m_pendingValue ? bindValue(m_insert.get(), 1, *m_pendingValue)
-                              : sqlite3_bind_null(m_insert.get(), 1);
+        code = bindValue(m_insert.get(), 1, value);
         if (code == SQLITE_OK)
             code = sqlite3_step(m_insert.get());
     }
     if (code != SQLITE_DONE)
         return failFromDatabase(code);
-    const qint64 rowid = sqlite3_last_insert_rowid(m_db.get());
+    const qint64 rowid = sqlite3_last_insert_rowid(m_connection.db.get());
     // Once the largest rowid is taken, SQLite picks a random free one, which
     // would put the record among the others.
     if (last && rowid <= *last) {
@@ -530,24 +511,28 @@ bool SqliteRecordSet::append()
     }
     if ((code = transaction->commit()) != SQLITE_DONE)
         return failFromDatabase(code);
-    m_records.appended(rowid);
+    m_keys.push_back(rowid);
     return true;
 }
 
-bool SqliteRecordSet::Value(RecordValue &value)
+bool SqliteRecordSet::readValue(qint64 key, RecordValue &value)
 {
-    if (!m_records.hasCurrent())
-        return fail(QCoreApplication::translate("RecordSet", "there is no current record"));
-    // Read for an edit, the record is read under the write lock that the
-    // Update commits in, so what is written replaces exactly what was read.
-    if (m_pending == Pending::Editing) {
-        m_transaction = takeWriting();
-        if (!m_transaction)
-            return false;
-    }
+    return selectValue(key, value);
+}
+
+bool SqliteRecordSet::readLocked(qint64 key, RecordValue &value)
+{
+    // The record is read under the write lock that its change commits in,
+    // so what is written replaces exactly what was read.
+    m_transaction = takeWriting();
+    return m_transaction && selectValue(key, value);
+}
+
+bool SqliteRecordSet::selectValue(qint64 key, RecordValue &value)
+{
     sqlite3_stmt *statement = m_selectValue.get();
     StatementUse use(statement);
-    int code = sqlite3_bind_int64(statement, 1, m_records.currentKey());
+    int code = sqlite3_bind_int64(statement, 1, key);
     if (code != SQLITE_OK)
         return failFromDatabase(code);
     code = sqlite3_step(statement);
@@ -572,11 +557,12 @@ bool SqliteRecordSet::Value(RecordValue &value)
 QString SqliteRecordSet::writeProblem()
 {
     QStringList problems;
-    if ((m_db && !m_immutable && sqlite3_db_readonly(m_db.get(), "main") == 1) || !writable(m_fileName))
+    if ((m_connection.db && !m_immutable && sqlite3_db_readonly(m_connection.db.get(), "main") == 1) || !writable(m_fileName))
         problems << QCoreApplication::translate("RecordSet", "the file cannot be written by this user");
     // A save makes its journal beside the file; in WAL mode, journal files
     // that exist and may be written serve without the folder.
-    // Each save asks, so the journal files are looked at only without the folder.
+    // Every save asks, so the journal files are looked at only when the
+    // folder cannot be written.
     const QString folder = QFileInfo(m_fileName).absolutePath();
     const auto walReady = [&] {
         return writable(m_fileName + QLatin1String("-wal")) && writable(m_fileName + QLatin1String("-shm"));

@@ -3,11 +3,9 @@
 
 #pragma once
 
-#include "recordpositions.h"
+#include "keyedrecordset.h"
 
 #include <memory>
-#include <optional>
-#include <vector>
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -21,55 +19,69 @@ struct StatementFinalizer {
 using SqliteDatabase = std::unique_ptr<sqlite3, SqliteCloser>;
 using SqliteStatement = std::unique_ptr<sqlite3_stmt, StatementFinalizer>;
 
+// An open file, with the statements that begin and end its transactions,
+// prepared once, for every save runs them. The file is declared first, so it
+// closes after its statements.
+struct SqliteConnection {
+    SqliteDatabase db;
+    SqliteStatement begin;
+    SqliteStatement beginImmediate;
+    SqliteStatement commit;
+    SqliteStatement rollback;
+};
+
+// Deferred: the locks come with the statements. Immediate: the write lock
+// from the beginning, waited for as any locked step.
+enum class SqliteBehaviour { Deferred, Immediate };
+
 // A transaction of one connection: begun by its constructor, committed by
 // commit(), rolled back by its destructor unless committed, so no exit path
 // leaves the file locked against the other programs. Whether it began is
 // beginCode(); one that did not begin rolls nothing back.
 class SqliteTransaction {
 public:
-    SqliteTransaction(sqlite3 *db, sqlite3_stmt *begin, sqlite3_stmt *commit, sqlite3_stmt *rollback,
-                      bool writing);
+    SqliteTransaction(const SqliteConnection &database, SqliteBehaviour behaviour);
     ~SqliteTransaction();
     SqliteTransaction(const SqliteTransaction &) = delete;
     SqliteTransaction &operator=(const SqliteTransaction &) = delete;
 
     int beginCode() const { return m_beginCode; }
-    // Holds the write lock from its beginning (BEGIN IMMEDIATE).
-    bool writing() const { return m_writing; }
+    bool writing() const { return m_behaviour == SqliteBehaviour::Immediate; }
     // SQLite's result code; should the commit fail, the destructor rolls back.
     int commit();
 
 private:
-    sqlite3 *m_db;
-    sqlite3_stmt *m_commit;
-    sqlite3_stmt *m_rollback;
-    bool m_writing;
+    const SqliteConnection &m_database;
+    SqliteBehaviour m_behaviour;
     int m_beginCode;
     bool m_open;
 };
 
 // The record set over an SQLite file, records in rowid order. The file is
-// opened at the first Refresh, read-write and shared, never created, and
+// opened at the first load or save, read-write and shared, never created, and
 // stays open for the life of the object; a file that could only be opened
 // for reading is opened again for a save.
-class SqliteRecordSet final : public PositionalRecordSet {
+class SqliteRecordSet final : public KeyedRecordSet {
 public:
     SqliteRecordSet(QString fileName, int busyTimeoutMs);
     ~SqliteRecordSet() override;
 
     // The file's full path.
     StoreLocation location() const override;
-    QString fileName() const { return m_fileName; }
     // The file or its folder, where the journal goes, that this user may
     // not write.
     QString writeProblem() override;
 
 protected:
-    // The cursor steps that the shared positional save drives.
-    bool Refresh(Purpose purpose) override;
-    bool Value(RecordValue &value) override;
-    bool Update() override;
-    void EndRead() override;
+    // For writing, under the write lock (BEGIN IMMEDIATE) that the save's
+    // first write commits.
+    bool readKeys(Purpose purpose) override;
+    bool readValue(qint64 key, RecordValue &value) override;
+    bool readLocked(qint64 key, RecordValue &value) override;
+    // In the write transaction the save holds, or in one of its own.
+    bool change(qint64 key, const FieldValue &value) override;
+    bool append(const FieldValue &value) override;
+    void endRead() override;
 
 private:
     // The file as it is, or, when `immutable`, read as a file that nothing
@@ -83,18 +95,17 @@ private:
     bool failFromDatabase(int code);
     bool failWith(int code, const char *engineMessage);
     // A transaction begun, or nullptr with the failure kept.
-    std::unique_ptr<SqliteTransaction> begin(bool writing);
+    std::unique_ptr<SqliteTransaction> begin(SqliteBehaviour behaviour);
     // The write transaction this record set holds, or one begun now: a read
     // transaction cannot wait for the write lock (SQLite refuses the
     // upgrade at once), so it ends first.
     std::unique_ptr<SqliteTransaction> takeWriting();
-    bool append();
-    bool change();
+    bool selectValue(qint64 key, RecordValue &value);
 
     QString m_fileName;
     int m_busyTimeoutMs;
-    SqliteDatabase m_db; // declared before its statements, so it closes after them
-    // m_db was opened with SQLite's "immutable" parameter.
+    SqliteConnection m_connection; // declared before its statements, so it closes after them
+    // The file was opened with SQLite's "immutable" parameter.
     bool m_immutable = false;
     // The name the statements give the rowid: one that no column of the
     // table hides. Empty until the table was checked on this connection.
@@ -104,10 +115,6 @@ private:
     SqliteStatement m_selectLastRowid;
     SqliteStatement m_update;
     SqliteStatement m_insert;
-    SqliteStatement m_begin;
-    SqliteStatement m_beginImmediate;
-    SqliteStatement m_commit;
-    SqliteStatement m_rollback;
     // What this record set began and has not ended; declared after the
     // statements it uses, so it ends before they are finalised.
     std::unique_ptr<SqliteTransaction> m_transaction;

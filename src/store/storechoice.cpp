@@ -7,7 +7,6 @@
 #include "sqliterecordset.h"
 #include "storemodule.h"
 
-
 #include <QCoreApplication>
 #include <QDir>
 #include <QLibrary>
@@ -34,11 +33,16 @@ private:
 
 } // namespace
 
+std::unique_ptr<RecordSet> SqliteRecords(const QString &fileName, int lockWaitMs)
+{
+    return std::make_unique<SqliteRecordSet>(fileName, lockWaitMs);
+}
+
 std::unique_ptr<RecordSet> ChooseRecordSet(const QString &storeVariable, const QString &programFolder)
 {
     const QString connectionString = storeVariable.trimmed();
     if (connectionString.isEmpty())
-        return std::make_unique<SqliteRecordSet>(QStringLiteral("cfg.mdb"), kLockWaitMs);
+        return SqliteRecords(QStringLiteral("cfg.mdb"));
 
     QStringList problems;
     for (const QString &path : ModulePaths(programFolder, QLatin1String(kModuleName))) {

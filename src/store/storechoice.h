@@ -17,7 +17,7 @@ inline constexpr int kLockWaitMs = 1000;
 // directory; otherwise a libpq connection string (a URI such as
 // postgresql://host/installation, or key=value pairs such as service=varnel)
 // naming the PostgreSQL database that holds the table "config". Nothing is
-// opened or reached until the record set's first Refresh.
+// opened or reached until the first load or save.
 //
 // The server's record set lives in a module, found from the folder of the
 // program (programFolder): in the install's library folder, or beside the
@@ -25,3 +25,7 @@ inline constexpr int kLockWaitMs = 1000;
 // every operation of the record set fails with the reason.
 std::unique_ptr<RecordSet> ChooseRecordSet(const QString &storeVariable,
                                            const QString &programFolder);
+
+// The record set over the SQLite file of that name, whose locked steps wait
+// at most lockWaitMs.
+std::unique_ptr<RecordSet> SqliteRecords(const QString &fileName, int lockWaitMs = kLockWaitMs);

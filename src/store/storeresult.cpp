@@ -5,42 +5,8 @@
 
 #include <algorithm>
 
-int RecordOf(StoreStep step)
-{
-    switch (step) {
-    case StoreStep::Records:
-        return 0;
-    case StoreStep::FontName:
-        return kFontNameRecord;
-    case StoreStep::FontSize:
-        return kFontSizeRecord;
-    case StoreStep::Layout:
-        return kLayoutRecord;
-    }
-    return 0;
-}
-
-StoreStep StepAt(int record)
-{
-    switch (record) {
-    case kFontNameRecord:
-        return StoreStep::FontName;
-    case kFontSizeRecord:
-        return StoreStep::FontSize;
-    case kLayoutRecord:
-        return StoreStep::Layout;
-    default:
-        return StoreStep::Records;
-    }
-}
-
 bool StoreResult::failed(StoreStep step) const
 {
     return std::any_of(failures.begin(), failures.end(),
                        [step](const StepFailure &failure) { return failure.step == step; });
-}
-
-QString StoreResult::report() const
-{
-    return failures.empty() ? QString() : failures.front().reason;
 }

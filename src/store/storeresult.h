@@ -22,11 +22,6 @@ inline constexpr int kFontNameRecord = 2;
 inline constexpr int kFontSizeRecord = 3;
 inline constexpr int kLayoutRecord = 4;
 
-// The record a step reads or writes, counted from 1; 0 for StoreStep::Records.
-int RecordOf(StoreStep step);
-// The step of a record; StoreStep::Records for any but 2 to 4.
-StoreStep StepAt(int record);
-
 // The common faults of the engine behind a reason in its own words, which
 // the window says in the user's language before those words.
 enum class StoreFault {
@@ -70,7 +65,4 @@ struct [[nodiscard]] StoreResult {
 
     bool ok() const { return failures.empty(); }
     bool failed(StoreStep step) const;
-    // The reason of the first failure, what a start-up report says is
-    // wrong; empty when nothing failed. Where the store is, is `location`.
-    QString report() const;
 };

@@ -13,6 +13,6 @@
 // gave it (a server's message stays as the server wrote it).
 QString ReasonInWords(const StepFailure &failure);
 
-// StoreResult::report() in words: the first failure's reason, empty when
-// nothing failed.
+// The first failure's reason in words, what a start-up report says is
+// wrong; empty when nothing failed.
 QString ReportInWords(const StoreResult &result);

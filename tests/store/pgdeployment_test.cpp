@@ -10,6 +10,7 @@
 #include "settings/printsettings.h"
 #include "store/pgrecordset.h"
 #include "store/settingsstore.h"
+#include "store/storechoice.h"
 #include "pgserver.h"
 #include "printers.h"
 #include "samplelayout.h"
@@ -42,10 +43,10 @@ const QString kNoAnswer = QStringLiteral(
 // A store on the server, with what it loaded.
 struct Store {
     explicit Store(const QString &connectionString)
-        : store(std::make_unique<PgRecordSet>(connectionString))
+        : store(std::make_unique<PgRecordSet>(connectionString, kLockWaitMs))
     {
     }
-    QString load() { return store.LoadPrintFont(loaded, QLocale::c()).report(); }
+    QString load() { return Report(store.LoadPrintFont(loaded, QLocale::c())); }
     StoreResult save() { return store.RegPrintFont(LayoutToSave()); }
     SettingsStore store;
     PrintSettings loaded;
@@ -79,7 +80,7 @@ int alternate(const QString &connectionString, int rounds, int turn, int handOve
         const StoreResult saved = store.save();
         if (!loaded.isEmpty() || !saved.ok()) {
             ++failures;
-            std::fprintf(stderr, "round %d: %s %s\n", round, qPrintable(loaded), qPrintable(saved.report()));
+            std::fprintf(stderr, "round %d: %s %s\n", round, qPrintable(loaded), qPrintable(Report(saved)));
         }
         if (write(handOver, "x", 1) != 1)
             return failures + 1;
@@ -197,7 +198,7 @@ TEST(FailoverTest, WithThePrimaryKilledOrFrozenAndTheStandbyPromotedTheSaveLands
         // Before the promotion no host takes writes: the location names
         // every host tried, not the last one.
         {
-            PgRecordSet none(both);
+            PgRecordSet none(both, kLockWaitMs);
             std::vector<RecordValue> values;
             EXPECT_FALSE(none.readFirst(4, values));
             EXPECT_EQ(none.location(),
@@ -211,11 +212,11 @@ TEST(FailoverTest, WithThePrimaryKilledOrFrozenAndTheStandbyPromotedTheSaveLands
         const StoreResult saved = store.save();
         RecordProperty(std::string("save_ms_") + c.name, std::to_string(took.elapsed()));
         EXPECT_LE(took.elapsed(), c.atMostMs);
-        EXPECT_TRUE(saved.ok()) << saved.report().toStdString();
+        EXPECT_TRUE(saved.ok()) << Report(saved).toStdString();
         EXPECT_EQ(optionsOn(standby->connectionString(database.name())), kSaved);
 
         // The location names the server that answered.
-        PgRecordSet records(both);
+        PgRecordSet records(both, kLockWaitMs);
         std::vector<RecordValue> values;
         EXPECT_TRUE(records.readFirst(4, values));
         EXPECT_EQ(records.location(), ServerLocation(standby->socketDirectory(),
@@ -238,7 +239,7 @@ TEST(BrokenPathTest, AnAppendWhoseCommitOrItsAnswerIsLostIsWrittenOnceAndTheSave
         proxy.arm(fault, "COMMIT");
         const StoreResult saved = store.save();
         EXPECT_TRUE(proxy.struck());
-        EXPECT_TRUE(saved.ok()) << saved.report().toStdString();
+        EXPECT_TRUE(saved.ok()) << Report(saved).toStdString();
         EXPECT_EQ(database.options(), kSaved);
         // And the next save goes on as usual.
         EXPECT_TRUE(store.save().ok());
@@ -290,7 +291,7 @@ TEST(BoundsTest, AServerProcessStoppedAtEachStatementOfALoadOrASaveIsGivenUpWith
         if (c.run == Run::Load)
             report = store.load();
         else
-            report = store.save().report();
+            report = Report(store.save());
         const qint64 elapsed = took.elapsed();
         if (proxy.stoppedProcess() > 0)
             kill(proxy.stoppedProcess(), SIGCONT);

@@ -50,7 +50,7 @@ struct Store {
     {
         const StoreResult result = store.LoadPrintFont(loaded, QLocale::c());
         location = result.location;
-        return result.report();
+        return Report(result);
     }
     SettingsStore store;
     PrintSettings loaded;
@@ -119,7 +119,7 @@ TEST(ConnectionStringTest, EveryFormReachesTheSameStore)
         const std::unique_ptr<RecordSet> records = ChooseRecordSet(connection, QStringLiteral(VARNEL_TEST_MODULE_FOLDER));
         SettingsStore store(ChooseRecordSet(connection, QStringLiteral(VARNEL_TEST_MODULE_FOLDER)));
         PrintSettings loaded;
-        EXPECT_EQ(store.LoadPrintFont(loaded, QLocale::c()).report(), QString());
+        EXPECT_EQ(Report(store.LoadPrintFont(loaded, QLocale::c())), QString());
         EXPECT_EQ(loaded.FontName, "Arial");
         EXPECT_EQ(loaded.FontSize, "10");
         std::vector<RecordValue> values;
@@ -545,7 +545,7 @@ TEST(BoundsTest, AChangeWhoseServerProcessStopsAnsweringRunsAgainOnANewSession)
     RecordProperty("save_ms", std::to_string(elapsed));
     EXPECT_GE(elapsed, 6500);
     EXPECT_LE(elapsed, 9000);
-    EXPECT_TRUE(saved.ok()) << saved.report().toStdString();
+    EXPECT_TRUE(saved.ok()) << Report(saved).toStdString();
     EXPECT_EQ(database.options(), (Options{kRecord1, "Courier New", "9", kSavedText, kRecord5}));
 
     stopped.resume();
@@ -615,7 +615,7 @@ TEST(RightsTest, AStoreThatCanBeReadButNotWrittenIsNamedAtStart)
         Store store(database.connectionString(role.name()));
         PrintSettings loaded;
         const StoreResult result = store.store.LoadPrintFont(loaded, QLocale::c());
-        EXPECT_TRUE(result.ok()) << result.report().toStdString();
+        EXPECT_TRUE(result.ok()) << Report(result).toStdString();
         EXPECT_EQ(loaded.FontName, "Arial");
         EXPECT_EQ(result.writeProblem, c.problem);
         EXPECT_EQ(store.store.RegPrintFont(toSave()).ok(), c.problem.isEmpty());

@@ -4,6 +4,7 @@
 #include "settings/optionstext.h"
 #include "settings/printsettings.h"
 #include "store/settingsstore.h"
+#include "store/storechoice.h"
 #include "storefixture.h"
 #include "printers.h"
 #include "samplelayout.h"
@@ -25,7 +26,7 @@ const QString kRecord5 = QStringLiteral("record 5");
 
 // A store whose calls are quick to give up on a lock.
 struct Store {
-    explicit Store(const QString &path) : store(path, 100) {}
+    explicit Store(const QString &path) : store(SqliteRecords(path, 100)) {}
     SettingsStore store;
 };
 
@@ -49,14 +50,14 @@ TEST(SaveRoundTripTest, TextsKeepCharactersOfCodeZero)
     StoreFile file({kRecord1, name, "12", kCustomText + QChar(0) + "z"});
     Store store(file.path());
     PrintSettings s;
-    store.store.LoadPrintFont(s, QLocale::c()).report();
+    Report(store.store.LoadPrintFont(s, QLocale::c()));
     EXPECT_EQ(s.FontName, name);
     EXPECT_EQ(s.OptionsTail.size(), 15);
     s.FieldWidth[0] = 0; // the width itself is a character of code 0
     ASSERT_TRUE(store.store.RegPrintFont(s).ok());
 
     PrintSettings again;
-    Store(file.path()).store.LoadPrintFont(again, QLocale::c()).report();
+    Report(Store(file.path()).store.LoadPrintFont(again, QLocale::c()));
     s.OptionsTail = EncodeOptionsText(s);
     EXPECT_EQ(again, s);
 }
@@ -145,7 +146,7 @@ TEST(StoreFaultTest, AMissingFileIsReportedAndNeverCreated)
     Store store(path);
     PrintSettings s = toSave();
     const StoreResult loaded = store.store.LoadPrintFont(s, QLocale::c());
-    EXPECT_EQ(loaded.report(), "the file does not exist");
+    EXPECT_EQ(Report(loaded), "the file does not exist");
     EXPECT_EQ(loaded.location, FileLocation(QFileInfo(path).absoluteFilePath()));
     EXPECT_EQ(s, PrintSettings{});
 
@@ -215,7 +216,7 @@ TEST(StoreFaultTest, UnusableFilesAreReportedWithTheirReason)
         Store store(file.path());
         PrintSettings s;
         const StoreResult loaded = store.store.LoadPrintFont(s, QLocale::c());
-        EXPECT_EQ(loaded.report(), c.reason);
+        EXPECT_EQ(Report(loaded), c.reason);
         EXPECT_EQ(loaded.location, FileLocation(QFileInfo(file.path()).absoluteFilePath()));
         EXPECT_EQ(s, PrintSettings{});
         EXPECT_FALSE(store.store.RegPrintFont(toSave()).ok());
@@ -237,7 +238,7 @@ TEST(StoreFaultTest, AReadOnlyFileLoadsButDoesNotSave)
     const int outcome = runUnprivileged([&] {
         Store store(file.path());
         PrintSettings s;
-        if (!store.store.LoadPrintFont(s, QLocale::c()).report().isEmpty() || s.FontName != "Arial")
+        if (!Report(store.store.LoadPrintFont(s, QLocale::c())).isEmpty() || s.FontName != "Arial")
             return 1;
         if (store.store.RegPrintFont(toSave()).ok())
             return 2;
@@ -257,7 +258,7 @@ TEST(StoreFaultTest, AnotherProgramsWriteLockFailsTheSave)
         const std::vector<StoredRow> before = file.rows();
         Store store(file.path());
         PrintSettings loaded;
-        store.store.LoadPrintFont(loaded, QLocale::c()).report();
+        Report(store.store.LoadPrintFont(loaded, QLocale::c()));
         {
             OtherProgram other(file.path());
             other.exec(lock);
@@ -286,7 +287,7 @@ TEST(StoreFaultTest, LoadingAndSavingLetGoOfTheFile)
         OtherProgram other(file.path());
         SCOPED_TRACE(testing::PrintToString(records));
         PrintSettings s;
-        EXPECT_EQ(store.store.LoadPrintFont(s, QLocale::c()).report(), QString());
+        EXPECT_EQ(Report(store.store.LoadPrintFont(s, QLocale::c())), QString());
         // Without its own wait, the other program's exclusive lock fails at
         // once while the store holds any lock on the file.
         EXPECT_NO_THROW(other.exec("BEGIN EXCLUSIVE; COMMIT")) << "after loading";

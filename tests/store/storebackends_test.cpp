@@ -391,7 +391,7 @@ TEST_P(LoadTest, ReadsWhatTheRecordsHoldAndKeepsDefaultsForTheRest)
     Store store(*test);
     PrintSettings loaded;
     loaded.FontName = "stale";
-    EXPECT_EQ(store.store.LoadPrintFont(loaded, QLocale::c()).report(), QString());
+    EXPECT_EQ(Report(store.store.LoadPrintFont(loaded, QLocale::c())), QString());
     EXPECT_EQ(loaded, c.expected);
 }
 
@@ -476,7 +476,7 @@ void SaveTest::saveTwice(bool loadFirst)
     Store store(*test);
     if (loadFirst) {
         PrintSettings loaded;
-        EXPECT_EQ(store.store.LoadPrintFont(loaded, QLocale::c()).report(), QString());
+        EXPECT_EQ(Report(store.store.LoadPrintFont(loaded, QLocale::c())), QString());
     }
 
     EXPECT_TRUE(store.store.RegPrintFont(toSave()).ok());
@@ -521,7 +521,7 @@ TEST_P(StoreTest, LoadSaveCyclesChangeInPlaceAndCarryTheTail)
     for (int round = 0; round < 3; ++round) {
         Store store(*test);
         PrintSettings s;
-        store.store.LoadPrintFont(s, QLocale::c()).report();
+        Report(store.store.LoadPrintFont(s, QLocale::c()));
         EXPECT_EQ(s.OptionsTail.mid(13), "abc");
         s.TimeChoice = qint16(round);
         s.FontSize = " 9";
@@ -557,7 +557,7 @@ TEST_P(StoreTest, ARefusedChangeLeavesTheOtherRecordsWrittenAndCommitted)
     test->refuseChangesTo(3);
     Store store(*test);
     PrintSettings loaded;
-    store.store.LoadPrintFont(loaded, QLocale::c()).report();
+    Report(store.store.LoadPrintFont(loaded, QLocale::c()));
 
     EXPECT_FALSE(store.store.RegPrintFont(toSave()).ok());
     // Read while the store is still open: what committed is there for others.
@@ -574,7 +574,7 @@ TEST_P(StoreTest, ARecordDeletedWhileTheSaveRunsFailsItsStep)
         Store store(*test);
         if (loadFirst) {
             PrintSettings loaded;
-            EXPECT_EQ(store.store.LoadPrintFont(loaded, QLocale::c()).report(), QString());
+            EXPECT_EQ(Report(store.store.LoadPrintFont(loaded, QLocale::c())), QString());
         }
 
         EXPECT_FALSE(store.store.RegPrintFont(toSave()).ok());
@@ -617,7 +617,7 @@ TEST_P(StoreTest, ALockedRecordWaitsThenFailsItsStepOnly)
     const auto test = makeStore(GetParam(), {kRecord1, "Arial", "10", "old", kRecord5});
     Store store(*test);
     PrintSettings loaded;
-    store.store.LoadPrintFont(loaded, QLocale::c()).report();
+    Report(store.store.LoadPrintFont(loaded, QLocale::c()));
     {
         const auto held = test->lock(3);
         QElapsedTimer took;
@@ -652,7 +652,7 @@ TEST_P(StoreTest, AStoreWithoutTheTableIsReportedAndSavesNothing)
     Store store(*test);
     PrintSettings s = toSave();
     const StoreResult loaded = store.store.LoadPrintFont(s, QLocale::c());
-    EXPECT_EQ(loaded.report(), test->noTableReason());
+    EXPECT_EQ(Report(loaded), test->noTableReason());
     EXPECT_EQ(loaded.location, probe->location());
     EXPECT_EQ(s, PrintSettings{});
     EXPECT_FALSE(store.store.RegPrintFont(toSave()).ok());
@@ -712,7 +712,7 @@ TEST_P(StoreTest, AFailedAppendStopsTheAppendsAfterIt)
     test->refuseAppendsOf(toSave().FontSize);
     Store store(*test);
     PrintSettings loaded;
-    EXPECT_EQ(store.store.LoadPrintFont(loaded, QLocale::c()).report(), QString());
+    EXPECT_EQ(Report(store.store.LoadPrintFont(loaded, QLocale::c())), QString());
     EXPECT_FALSE(store.store.RegPrintFont(toSave()).ok());
     // The options text must not take the font size's place.
     EXPECT_EQ(test->options(), (Options{kRecord1, "Courier New"}));
@@ -738,7 +738,7 @@ TEST_P(LockWaitTest, ALockLetGoWithinTheWaitCostsNothing)
     const std::vector<OtherColumns> before = test->otherColumns();
     Store store(*test);
     PrintSettings loaded;
-    EXPECT_EQ(store.store.LoadPrintFont(loaded, QLocale::c()).report(), QString());
+    EXPECT_EQ(Report(store.store.LoadPrintFont(loaded, QLocale::c())), QString());
     const auto held = c.lockedRecord == 0 ? test->lockWrites() : test->lock(c.lockedRecord);
     std::atomic<bool> released = false;
     std::thread otherProgram([&] {
@@ -800,7 +800,7 @@ TEST_P(TailTest, SavesAfterAFailedLoadKeepTheTailTheStoreHolds)
             fault = test->lockReads();
         else if (c.fault == LoadFault::Missing)
             fault = test->takeAway();
-        const QString problem = store.store.LoadPrintFont(loaded, QLocale::c()).report();
+        const QString problem = Report(store.store.LoadPrintFont(loaded, QLocale::c()));
         EXPECT_EQ(problem.isEmpty(), c.fault == LoadFault::None) << problem.toStdString();
     }
     if (!c.changedAfterLoad.isEmpty()) {
@@ -872,8 +872,8 @@ TEST_P(TwoSaversTest, NeverMoreThanFourRecordsAndEachHoldsOneSavesValue)
         const std::vector<OtherColumns> before = test->otherColumns();
         Store savers[2] = {Store(*test), Store(*test)};
         PrintSettings loaded;
-        EXPECT_EQ(savers[0].store.LoadPrintFont(loaded, QLocale::c()).report(), QString());
-        EXPECT_EQ(savers[1].store.LoadPrintFont(loaded, QLocale::c()).report(), QString());
+        EXPECT_EQ(Report(savers[0].store.LoadPrintFont(loaded, QLocale::c())), QString());
+        EXPECT_EQ(Report(savers[1].store.LoadPrintFont(loaded, QLocale::c())), QString());
 
         std::latch ready(2);
         bool saved[2] = {};

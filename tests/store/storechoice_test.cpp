@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include "printers.h"
+#include "storefixture.h"
 
 namespace {
 
@@ -68,7 +69,7 @@ TEST(StoreChoiceTest, AMissingServerModuleIsReportedAndSavesFail)
 
     PrintSettings settings;
     const StoreResult loaded = store.LoadPrintFont(settings);
-    const QString report = loaded.report();
+    const QString report = Report(loaded);
     EXPECT_EQ(loaded.location, StoreVariableLocation());
     EXPECT_TRUE(report.startsWith(QStringLiteral(
         "the PostgreSQL store cannot be used: its module varnel-pgstore.so is not installed in ")))
@@ -88,7 +89,7 @@ TEST(StoreChoiceTest, AModuleOfAnotherVersionIsReportedAndNeverCalled)
     PrintSettings settings;
     const StoreResult loaded = store.LoadPrintFont(settings);
     EXPECT_EQ(loaded.location, StoreVariableLocation());
-    EXPECT_EQ(loaded.report(), QStringLiteral("the PostgreSQL store cannot be used: its module "
+    EXPECT_EQ(Report(loaded), QStringLiteral("the PostgreSQL store cannot be used: its module "
                                               "%1/varnel-pgstore.so belongs to another version of "
                                               "the utility")
                           .arg(QStringLiteral(VARNEL_OTHER_VERSION_FOLDER)));

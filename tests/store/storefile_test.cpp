@@ -7,6 +7,7 @@
 #include "settings/optionstext.h"
 #include "settings/printsettings.h"
 #include "store/settingsstore.h"
+#include "store/storechoice.h"
 #include "printers.h"
 #include "samplelayout.h"
 #include "storefixture.h"
@@ -50,10 +51,10 @@ TEST(StoreFileTest, WhatIsNoDatabaseFileIsNamedAndNeverOpened)
         QTemporaryDir dir;
         const QString path = dir.filePath("cfg.mdb");
         ASSERT_TRUE(c.make(path));
-        SettingsStore store(path, 100);
+        SettingsStore store(SqliteRecords(path, 100));
         PrintSettings loaded = LayoutToSave();
         const StoreResult result = store.LoadPrintFont(loaded, QLocale::c());
-        EXPECT_EQ(result.report(), c.reason);
+        EXPECT_EQ(Report(result), c.reason);
         EXPECT_EQ(result.location, FileLocation(QFileInfo(path).absoluteFilePath()));
         EXPECT_EQ(loaded, PrintSettings{});
         const StoreResult saved = store.RegPrintFont(LayoutToSave());
@@ -67,7 +68,7 @@ TEST(StoreFileTest, WhatIsNoDatabaseFileIsNamedAndNeverOpened)
     QTemporaryDir dir;
     const QString fifo = dir.filePath("cfg.mdb");
     ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0666), 0);
-    SettingsStore(fifo, 100).RegPrintFont(LayoutToSave()).ok();
+    SettingsStore(SqliteRecords(fifo, 100)).RegPrintFont(LayoutToSave()).ok();
     ASSERT_EQ(stat(QFile::encodeName(fifo).constData(), &status), 0);
     EXPECT_TRUE(S_ISFIFO(status.st_mode));
 }
@@ -105,7 +106,7 @@ TEST(StoreFileTest, AStoreThisUserMayReadButNotWriteIsNamedAtStartAndSaveFailsWi
         // Run as a user who owns neither (root may write anything): 0 when the
         // load read the settings, named the problem, and the save went as it says.
         const int outcome = runUnprivileged([&] {
-            SettingsStore store(file.path(), 100);
+            SettingsStore store(SqliteRecords(file.path(), 100));
             PrintSettings loaded;
             const StoreResult result = store.LoadPrintFont(loaded, QLocale::c());
             if (!result.ok() || loaded.FontName != "Arial")
@@ -178,7 +179,7 @@ TEST(StoreFileTest, AStoreInWalModeIsReadByAUserWhoMayOnlyReadIt)
         // 0 when the load went as the case says, twice from one store, as
         // Retry does.
         const int outcome = runUnprivileged([&] {
-            SettingsStore store(path, 100);
+            SettingsStore store(SqliteRecords(path, 100));
             for (int load = 0; load < 2; ++load) {
                 PrintSettings loaded;
                 const StoreResult result = store.LoadPrintFont(loaded, QLocale::c());

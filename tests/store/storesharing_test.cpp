@@ -10,6 +10,7 @@
 #include "settings/optionstext.h"
 #include "settings/printsettings.h"
 #include "store/settingsstore.h"
+#include "store/storechoice.h"
 #include "store/sqliterecordset.h"
 #include "storefixture.h"
 #include "printers.h"
@@ -46,7 +47,7 @@ const QString kSavedText = EncodeOptionsText(toSave());
 
 // A store with the utility's own lock timeout.
 struct Store {
-    explicit Store(const QString &path, int busyTimeoutMs = 1000) : store(path, busyTimeoutMs) {}
+    explicit Store(const QString &path, int busyTimeoutMs = 1000) : store(SqliteRecords(path, busyTimeoutMs)) {}
     explicit Store(std::unique_ptr<RecordSet> records) : store(std::move(records)) {}
     SettingsStore store;
 };
@@ -75,7 +76,7 @@ TEST_P(ShortLockTest, TheSaveWaitsForItAndWritesEveryRecordInItsPlace)
     const std::vector<StoredRow> before = file.rows();
     Store store(file.path());
     PrintSettings loaded;
-    ASSERT_EQ(store.store.LoadPrintFont(loaded, QLocale::c()).report(), QString());
+    ASSERT_EQ(Report(store.store.LoadPrintFont(loaded, QLocale::c())), QString());
 
     std::promise<void> locked;
     std::atomic<bool> released = false;
@@ -259,7 +260,7 @@ pid_t startSaver(const QString &path, int saver, const int (&startPipe)[2])
     {
         Store store(path);
         PrintSettings loaded;
-        if (store.store.LoadPrintFont(loaded, QLocale::c()).report().isEmpty()) {
+        if (Report(store.store.LoadPrintFont(loaded, QLocale::c())).isEmpty()) {
             char byte;
             while (read(startPipe[0], &byte, 1) > 0) {
             }
@@ -368,7 +369,7 @@ TEST_P(UnusualTableTest, TwoSavesWriteRecords2To4OrFailWithoutTouchingAnyOther)
         SCOPED_TRACE(testing::Message() << "save " << save);
         Store store(file.path());
         PrintSettings loaded;
-        EXPECT_EQ(store.store.LoadPrintFont(loaded, QLocale::c()).report(), QString());
+        EXPECT_EQ(Report(store.store.LoadPrintFont(loaded, QLocale::c())), QString());
         EXPECT_EQ(store.store.RegPrintFont(toSave()).ok(), c.saved);
     }
 
@@ -443,7 +444,7 @@ TEST(ReadOnlyFileTest, IsWrittenOnceItsPermissionsAreMended)
             return 1;
         Store store(file.path(), 100);
         PrintSettings loaded;
-        if (!store.store.LoadPrintFont(loaded, QLocale::c()).report().isEmpty())
+        if (!Report(store.store.LoadPrintFont(loaded, QLocale::c())).isEmpty())
             return 2;
         if (store.store.RegPrintFont(toSave()).ok())
             return 3;

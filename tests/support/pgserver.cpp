@@ -121,6 +121,37 @@ QString tail(const QString &log)
     return QString::fromLocal8Bit(all.right(2000));
 }
 
+// Waits until the process just started (`name` says what it is) answers at
+// the connection string; throws with the end of its log should it end
+// first. False when it did not answer within timeoutMs.
+bool answersWithin(const QByteArray &ping, pid_t &pid, const QString &name, const QString &log, int timeoutMs)
+{
+    QElapsedTimer waited;
+    waited.start();
+    while (PQping(ping.constData()) != PQPING_OK) {
+        int status = 0;
+        if (waitpid(pid, &status, WNOHANG) == pid) {
+            pid = -1;
+            fail(QStringLiteral("%1 ended at start (status %2):\n%3").arg(name).arg(status).arg(tail(log)));
+        }
+        if (waited.elapsed() > timeoutMs)
+            return false;
+        QThread::msleep(10);
+    }
+    return true;
+}
+
+// The server's folder, made over to the account the server runs as.
+void handToServer(const QTemporaryDir &dir)
+{
+    if (!dir.isValid())
+        fail("no temporary folder: " + dir.errorString());
+    const Account account = serverAccount();
+    if (account.switchTo
+        && chown(QFile::encodeName(dir.path()).constData(), account.uid, account.gid) != 0)
+        fail("cannot hand the folder to the server's account");
+}
+
 // A port number of its own per test program; the socket lives in the
 // program's own folder anyway, so a clash would do no harm.
 int portForThisProcess()
@@ -133,12 +164,7 @@ int portForThisProcess()
 PgServer::PgServer(QStringList settings) : m_binDir(serverBinaries()), m_settings(std::move(settings)),
     m_port(portForThisProcess())
 {
-    if (!m_dir.isValid())
-        fail("no temporary folder: " + m_dir.errorString());
-    const Account account = serverAccount();
-    if (account.switchTo
-        && chown(QFile::encodeName(m_dir.path()).constData(), account.uid, account.gid) != 0)
-        fail("cannot hand the folder to the server's account");
+    handToServer(m_dir);
 
     const QString log = m_dir.filePath("initdb.log");
     const pid_t initdb = spawn({m_binDir + "/initdb", "--pgdata=" + m_dir.filePath("data"),
@@ -175,12 +201,7 @@ PgServer::PgServer(QStringList settings) : m_binDir(serverBinaries()), m_setting
 PgServer::PgServer(const PgServer &primary, Standby) : m_binDir(primary.m_binDir), m_settings(primary.m_settings),
     m_port(primary.m_port)
 {
-    if (!m_dir.isValid())
-        fail("no temporary folder: " + m_dir.errorString());
-    const Account account = serverAccount();
-    if (account.switchTo
-        && chown(QFile::encodeName(m_dir.path()).constData(), account.uid, account.gid) != 0)
-        fail("cannot hand the folder to the server's account");
+    handToServer(m_dir);
     run({m_binDir + "/pg_basebackup", "--pgdata=" + m_dir.filePath("data"), "--write-recovery-conf",
          "--host=" + primary.socketDirectory(), "--port=" + QString::number(primary.port()),
          "--username=postgres", "--checkpoint=fast", "--no-sync"},
@@ -270,19 +291,9 @@ void PgServer::start()
     m_pid = spawn(command, m_dir.path(), log, true);
 
     const QByteArray ping = connectionString(QStringLiteral("postgres")).toUtf8();
-    QElapsedTimer waited;
-    waited.start();
-    while (PQping(ping.constData()) != PQPING_OK) {
-        int status = 0;
-        if (waitpid(m_pid, &status, WNOHANG) == m_pid) {
-            m_pid = -1;
-            fail(QStringLiteral("the server ended at start (status %1):\n%2").arg(status).arg(tail(log)));
-        }
-        if (waited.elapsed() > 60000) {
-            stop();
-            fail("the server did not accept connections within 60 s:\n" + tail(log));
-        }
-        QThread::msleep(10);
+    if (!answersWithin(ping, m_pid, QStringLiteral("the server"), log, 60000)) {
+        stop();
+        fail("the server did not accept connections within 60 s:\n" + tail(log));
     }
 }
 
@@ -369,18 +380,8 @@ PgBouncer::PgBouncer(const PgServer &server, const QString &poolMode, int poolSi
     m_pid = spawn({QStringLiteral("/usr/sbin/pgbouncer"), m_dir.filePath("pgbouncer.ini")}, m_dir.path(), log,
                   true);
     const QByteArray ping = connectionString(QStringLiteral("postgres"), QStringLiteral("postgres")).toUtf8();
-    QElapsedTimer waited;
-    waited.start();
-    while (PQping(ping.constData()) != PQPING_OK) {
-        int status = 0;
-        if (waitpid(m_pid, &status, WNOHANG) == m_pid) {
-            m_pid = -1;
-            fail(QStringLiteral("pgbouncer ended at start (status %1):\n%2").arg(status).arg(tail(log)));
-        }
-        if (waited.elapsed() > 30000)
-            fail("pgbouncer did not accept connections within 30 s:\n" + tail(log));
-        QThread::msleep(10);
-    }
+    if (!answersWithin(ping, m_pid, QStringLiteral("pgbouncer"), log, 30000))
+        fail("pgbouncer did not accept connections within 30 s:\n" + tail(log));
 }
 
 PgBouncer::~PgBouncer()

@@ -60,6 +60,22 @@ inline void PrintTo(const StoreLocation &where, std::ostream *os)
     *os << '}';
 }
 
+// The record a step reads or writes, counted from 1; 0 for the records as a whole.
+inline int RecordOf(StoreStep step)
+{
+    switch (step) {
+    case StoreStep::Records:
+        return 0;
+    case StoreStep::FontName:
+        return kFontNameRecord;
+    case StoreStep::FontSize:
+        return kFontSizeRecord;
+    case StoreStep::Layout:
+        return kLayoutRecord;
+    }
+    return 0;
+}
+
 inline void PrintTo(const StepFailure &f, std::ostream *os)
 {
     *os << "{record " << RecordOf(f.step) << ": ";

@@ -5,6 +5,7 @@
 
 #include "settings/printsettings.h"
 #include "store/settingsstore.h"
+#include "store/storechoice.h"
 
 #include <QFile>
 
@@ -113,7 +114,7 @@ void StoreFile::exec(const QString &sql) const
 PrintSettings StoredSettings(const StoreFile &file)
 {
     PrintSettings settings;
-    SettingsStore(file.path()).LoadPrintFont(settings, QLocale::c()).report();
+    Report(SettingsStore(SqliteRecords(file.path())).LoadPrintFont(settings, QLocale::c()));
     return settings;
 }
 

@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include "store/storeresult.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QTemporaryDir>
@@ -16,6 +18,13 @@ struct PrintSettings;
 
 // What record 1 holds in the test stores: another program's record.
 inline const QString kOtherProgramsRecord = QStringLiteral("belongs to another program");
+
+// The reason of a load's or a save's first failure, what a start-up report
+// says is wrong; empty when nothing failed.
+inline QString Report(const StoreResult &result)
+{
+    return result.failures.empty() ? QString() : result.failures.front().reason;
+}
 
 // One column value as SQLite holds it: its type and its bytes.
 struct StoredValue {

@@ -827,7 +827,7 @@ private slots:
     {
         {
             QTemporaryDir dir;
-            SettingsStore store(dir.filePath("cfg.mdb"), 100);
+            SettingsStore store(SqliteRecords(dir.filePath("cfg.mdb"), 100));
             PrintSettings settings;
             MessageBoxes boxes;
             Varnel window(settings, store, RegionalSettings{});

@@ -14,6 +14,7 @@
 #include "settings/optionstext.h"
 #include "settings/printsettings.h"
 #include "store/settingsstore.h"
+#include "store/storechoice.h"
 #include "storefixture.h"
 #include "windows/setfont.h"
 #include "windows/translations.h"
@@ -253,7 +254,7 @@ std::vector<std::optional<QString>> storedRecords()
 // The window on the stored records while another program holds an
 // exclusive lock on them, so that its load fails.
 struct LockedAtStart : ShownWindow {
-    LockedAtStart() : file(storedRecords()), other(file.path()), store(file.path(), 100)
+    LockedAtStart() : file(storedRecords()), other(file.path()), store(SqliteRecords(file.path(), 100))
     {
         other.exec("BEGIN EXCLUSIVE");
         open(store);
@@ -651,7 +652,7 @@ private slots:
     {
         QTemporaryDir folder;
         const QString path = folder.filePath(QStringLiteral("cfg.mdb"));
-        SettingsStore store(path);
+        SettingsStore store(SqliteRecords(path));
         PrintSettings settings;
         MessageBoxes boxes;
         Varnel window(settings, store, RegionalSettings{});

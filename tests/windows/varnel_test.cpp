@@ -729,7 +729,7 @@ private slots:
     {
         QTemporaryDir dir;
         const QString path = dir.filePath("cfg.mdb");
-        SettingsStore store(path, 100);
+        SettingsStore store(SqliteRecords(path, 100));
         PrintSettings settings;
         MessageBoxes boxes;
         Varnel window(settings, store, RegionalSettings{});

@@ -8,6 +8,7 @@
 #include "preview/regionalsettings.h"
 #include "settings/printsettings.h"
 #include "store/settingsstore.h"
+#include "store/storechoice.h"
 #include "storefixture.h"
 #include "windows/varnel.h"
 
@@ -188,7 +189,7 @@ struct ShownWindow {
 struct WindowSession : ShownWindow {
     explicit WindowSession(const std::vector<std::optional<QString>> &records,
                            const RegionalSettings &regional = RegionalSettings{})
-        : file(records), store(file.path(), 100)
+        : file(records), store(SqliteRecords(file.path(), 100))
     {
         open(store, regional);
     }
