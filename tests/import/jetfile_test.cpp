@@ -17,6 +17,13 @@ struct TextCase {
     QString text;
 };
 
+// By its name: ctest lists the cases with what this prints, and the bytes
+// gtest prints otherwise hold pointers that change from run to run.
+void PrintTo(const TextCase &textCase, std::ostream *out)
+{
+    *out << textCase.name;
+}
+
 class JetText : public testing::TestWithParam<TextCase> { };
 
 TEST_P(JetText, DecodesAsJetStoresIt)
